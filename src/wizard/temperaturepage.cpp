@@ -1,0 +1,1 @@
+#include "wizard/temperaturepage.h"

@@ -1,0 +1,103 @@
+#include "wizard/walkdialogs.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/dialogs.h"
+#include "common/named.h"
+
+namespace {
+
+// A small question window without a close box: text above, two buttons below.
+void BuildQuestion(QDialog* dialog, const QString& caption, const QString& text, QPushButton*& first,
+                   const QString& firstText, QPushButton*& second, const QString& secondText) {
+    dialog->setWindowTitle(caption);
+    dialog->setModal(true);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* label = Named(new QLabel(text, dialog), "Label1");
+    label->setWordWrap(true);
+    first = Named(new QPushButton(firstText, dialog), "Button1");
+    second = Named(new QPushButton(secondText, dialog), "Button2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(label);
+    layout->addLayout(buttons);
+    QObject::connect(second, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+}  // namespace
+
+TErrorForm::TErrorForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ErrorForm"));
+    BuildQuestion(
+        this, QStringLiteral("Ошибка"),
+        QStringLiteral("Не все необходимые значения параметров системы указаны или значения не корректны."),
+        Button1, QStringLiteral("Продолжить"), Button2, QStringLiteral("Исправить"));
+    setFixedWidth(360);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        go_on = true;
+        accept();
+    });
+    Button2->setDefault(true);
+}
+
+void TErrorForm::showEvent(QShowEvent* event) {
+    // Each showing asks anew: the answer is "correct" until "Продолжить" is pressed.
+    go_on = false;
+    QDialog::showEvent(event);
+}
+
+TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CheckForm"));
+    BuildQuestion(this, QStringLiteral("Kvarel_Order"), QStringLiteral("Перейти к следующей системе?"),
+                  Button1, QStringLiteral("Да"), Button2, QStringLiteral("Нет"));
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        yes = true;
+        accept();
+    });
+    Button1->setDefault(true);
+}
+
+bool IsMissing(const QString& text) {
+    return text.isEmpty() || text == QStringLiteral("0");
+}
+
+namespace {
+void FocusWholeText(QWidget* widget) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->selectAll();
+    } else if (auto* box = qobject_cast<QComboBox*>(widget); box && box->lineEdit()) {
+        box->lineEdit()->selectAll();
+    }
+}
+}  // namespace
+
+PageCheckResult RunPageChecks(Dialogs& dialogs, QWidget* parent, const std::vector<PageCheck>& checks) {
+    PageCheckResult result;
+    for (const PageCheck& check : checks) {
+        if (check.applies && check.fails) {
+            TErrorForm form(parent);
+            dialogs.Exec(form);
+            result.code = check.code;
+            result.go_on = form.go_on;
+            FocusWholeText(check.focus);
+            break;
+        }
+    }
+    return result;
+}
+
+bool AskNextSystem(Dialogs& dialogs, QWidget* parent) {
+    TCheckForm form(parent);
+    dialogs.Exec(form);
+    return form.yes;
+}
