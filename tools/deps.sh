@@ -5,7 +5,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libvulkan-dev
     fonts-liberation2 libbenchmark-dev libicu-dev
-    poppler-utils imagemagick xvfb xauth xdg-utils clang-format
+    poppler-utils imagemagick xvfb xauth xdg-utils clang-format qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do
