@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libvulkan-dev
     fonts-liberation2 libbenchmark-dev libicu-dev
     poppler-utils imagemagick xvfb xauth xdg-utils clang-format qt6-translations-l10n
+    g++-mingw-w64-x86-64
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "app/mainform.h"
 #include "app/qtdialogs.h"
 #include "common/programfolder.h"
+#include "common/translations.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ public:
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KvarelOrder"));
+    InstallRussianTranslations();
     try {
         QtDialogs dialogs;
         TMainForm mainForm(dialogs, DefaultProgramFolder());

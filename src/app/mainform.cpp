@@ -1,12 +1,7 @@
 #include "app/mainform.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,11 +19,21 @@
 #include "common/cp1251validator.h"
 #include "common/decimal.h"
 #include "common/dialogs.h"
+#include "common/enterkey.h"
+#include "common/named.h"
 #include "common/programfolder.h"
 #include "customers/dataform.h"
+#include "mail/orderfiledialog.h"
 #include "order/systemtypes.h"
 #include "storage/orderstore.h"
 #include "storage/settingsfile.h"
+#include "wizard/featurespage.h"
+#include "wizard/finalpage.h"
+#include "wizard/measurementpage.h"
+#include "wizard/productspage.h"
+#include "wizard/systemheading.h"
+#include "wizard/systemspage.h"
+#include "wizard/temperaturepage.h"
 
 namespace {
 
@@ -64,30 +69,6 @@ const std::array<const char16_t*, 5> kIntroduction = {
     u"каждого объекта учета тепла. ",
 };
 
-const std::array<const char16_t*, 3> kFeatureCaptions = {
-    u"Измерение температуры воздуха",
-    u"Поддержка работы с принтером (поддерживается любой матричный принтер)",
-    u"Поддержка работы с модемом",
-};
-
-// How each open step finds its files.
-struct OpenKind {
-    const QString& folderName;
-    const char16_t* missingMessage;
-    const char16_t* filter;
-};
-const OpenKind kOpenDraft{kDraftsFolderName, u"Не обнаружено черновиков заказов",
-                          u"Файлы не полных заказов КВАРЕЛ (*.kvn) |*.kvn"};
-const OpenKind kOpenComplete{kOrdersFolderName, u"Не обнаружено файлов заказов",
-                             u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"};
-const char16_t* const kOpenAnyFilter = u"Файлы заказов КВАРЕЛ (*.kvo, *.kvn) |*.kvo; *.kvn";
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
-
 QLabel* PictureLabel(const char* name, QWidget* parent) {
     auto* label = Named(new QLabel(parent), name);
     label->setFixedSize(kPictureSize);
@@ -103,23 +84,21 @@ TMainForm::TMainForm(Dialogs& dialogs, QString programFolder, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(base_caption);
     Pages = Named(new QStackedWidget(this), "Pages");
-    for (int i = 0; i < 7; ++i) {
-        panels[i] = new QWidget;
-        panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        Pages->addWidget(panels[i]);
+    Panel1 = Named(new QWidget, "Panel1");
+    Panel2 = new TSystemsPage(dialogs_, order);
+    Panel3 = new TMeasurementPage(dialogs_);
+    Panel4 = new TTemperaturePage(dialogs_);
+    Panel5 = new TFeaturesPage;
+    Panel6 = new TProductsPage;
+    Panel7 = new TFinalPage(dialogs_, program_folder_);
+    panels = {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7};
+    for (QWidget* page : panels) {
+        Pages->addWidget(page);
     }
-    Panel1 = panels[0];
-    Panel2 = panels[1];
-    Panel3 = panels[2];
-    Panel4 = panels[3];
-    Panel5 = panels[4];
-    Panel6 = panels[5];
-    Panel7 = panels[6];
+    heading = new TSystemHeading(Panel3->heading_area);
+    Panel3->heading_area->layout()->addWidget(heading);
     BuildStartMenu();
-    BuildSystemsPage();
-    BuildFeaturesPage();
-    BuildProductsPage();
-    BuildFinalPage();
+    ConnectPages();
     Init();
 }
 
@@ -147,8 +126,10 @@ void TMainForm::Init() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->setValidator(validator);
     }
-    PSMemo->clear();
+    Panel7->PSMemo->clear();
     Pages->setCurrentWidget(Panel1);
+    // Enter on a focused button presses it, in every window of the program.
+    InstallEnterPressesButtons();
 }
 
 void TMainForm::BuildStartMenu() {
@@ -200,99 +181,9 @@ void TMainForm::BuildStartMenu() {
     connect(New_Zakaz_On_Old_Button, &QPushButton::clicked, this, &TMainForm::New_Zakaz_On_Old_ButtonClick);
     connect(Continue_Old_Button, &QPushButton::clicked, this, &TMainForm::Continue_Old_ButtonClick);
     connect(Print_View_Button, &QPushButton::clicked, this, &TMainForm::Print_View_ButtonClick);
+    connect(EmailButton, &QPushButton::clicked, this, &TMainForm::EmailButtonClick);
     connect(Preferences_Button, &QPushButton::clicked, this, &TMainForm::Preferences_ButtonClick);
     connect(ExitBitBtn, &QPushButton::clicked, this, &TMainForm::ExitBitBtnClick);
-}
-
-void TMainForm::BuildSystemsPage() {
-    Image1 = PictureLabel("Image1", Panel2);
-    auto* objectLabel =
-        Named(new QLabel(QStringLiteral("Укажите объект   (наименование, адрес)"), Panel2), "Label106");
-    ObjectNameEdit = Named(new QLineEdit(Panel2), "ObjectNameEdit");
-    auto* countsLabel = Named(
-        new QLabel(
-            QStringLiteral("Укажите (стрелочками) количество, присутствующих на объекте, систем учета тепла "
-                           "каждого типа, в  которых необходимо производить измерения."),
-            Panel2),
-        "Label79");
-    countsLabel->setWordWrap(true);
-    auto* counts = new QGridLayout;
-    for (int k = 0; k < kTypeCount; ++k) {
-        const TSystemType& type = kSystemTypes[k];
-        const QString code = QLatin1StringView(type.code);
-        type_labels[k] = new QLabel(QString::fromUtf16(type.caption), Panel2);
-        type_labels[k]->setObjectName(code + QStringLiteral("Label"));
-        type_labels[k]->setWordWrap(true);
-        type_count_edits[k] = new QLineEdit(QStringLiteral("0"), Panel2);
-        type_count_edits[k]->setObjectName(code + QStringLiteral("Edit"));
-        type_count_edits[k]->setFixedWidth(40);
-        counts->addWidget(type_labels[k], k, 0);
-        counts->addWidget(type_count_edits[k], k, 1);
-        counts->addWidget(new QLabel(QStringLiteral("шт."), Panel2), k, 2);
-    }
-    counts->setColumnStretch(0, 1);
-    CancelButton1 = Named(new QPushButton(QStringLiteral("Отмена"), Panel2), "CancelButton1");
-    connect(CancelButton1, &QPushButton::clicked, this, [this] { ShowStartMenu(Panel2); });
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(objectLabel);
-    right->addWidget(ObjectNameEdit);
-    right->addWidget(countsLabel);
-    right->addLayout(counts);
-    right->addStretch();
-    right->addWidget(CancelButton1, 0, Qt::AlignRight);
-    auto* layout = new QHBoxLayout(Panel2);
-    layout->addWidget(Image1, 0, Qt::AlignTop);
-    layout->addLayout(right, 1);
-}
-
-void TMainForm::BuildFeaturesPage() {
-    auto* layout = new QVBoxLayout(Panel5);
-    layout->addWidget(Named(
-        new QLabel(QStringLiteral("Укажите нужные Вам дополнительные возможности теплосчетчика:"), Panel5),
-        "Label84"));
-    for (int i = 0; i < static_cast<int>(feature_boxes.size()); ++i) {
-        feature_boxes[i] = new QCheckBox(QString::fromUtf16(kFeatureCaptions[i]), Panel5);
-        feature_boxes[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        layout->addWidget(feature_boxes[i]);
-    }
-    layout->addStretch();
-}
-
-void TMainForm::BuildProductsPage() {
-    auto* layout = new QFormLayout(Panel6);
-    layout->addRow(
-        Named(new QLabel(QStringLiteral("Укажите какие изделия необходимо дополнительно включить в поставку"),
-                         Panel6),
-              "Label80"));
-    for (int i = 0; i < kProductCount; ++i) {
-        product_edits[i] = new QLineEdit(QStringLiteral("0"), Panel6);
-        product_edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        product_edits[i]->setFixedWidth(50);
-        layout->addRow(QString::number(i + 1), product_edits[i]);
-    }
-}
-
-void TMainForm::BuildFinalPage() {
-    Image8 = PictureLabel("Image8", Panel7);
-    n_order_Edit = Named(new QLineEdit(Panel7), "n_order_Edit");
-    OrgNamesComboBox = Named(new QComboBox(Panel7), "OrgNamesComboBox");
-    NamesComboBox = Named(new QComboBox(Panel7), "NamesComboBox");
-    CommentEdit = Named(new QLineEdit(Panel7), "CommentEdit");
-    PSMemo = Named(new QPlainTextEdit(Panel7), "PSMemo");
-    PSMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Присвоить заказу №"), n_order_Edit);
-    form->addRow(QStringLiteral("Название организации"), OrgNamesComboBox);
-    form->addRow(QStringLiteral("Контактное лицо"), NamesComboBox);
-    form->addRow(
-        new QLabel(QStringLiteral("Комментарий(используется только для имени файла заказа):"), Panel7));
-    form->addRow(CommentEdit);
-    form->addRow(new QLabel(QStringLiteral("Примечания(то что не удалось указать в программе):"), Panel7));
-    form->addRow(PSMemo);
-    auto* layout = new QHBoxLayout(Panel7);
-    layout->addWidget(Image8, 0, Qt::AlignTop);
-    layout->addLayout(form, 1);
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -321,7 +212,7 @@ void TMainForm::FormActivate() {
     if (!settings::Exists(program_folder_)) {
         state.settings_ready = false;
         for (QPushButton* button : SettingsButtons()) {
-            button->setEnabled(false);
+            SetStartButtonEnabled(button, false);
         }
         if (skip_data_window_once_) {
             skip_data_window_once_ = false;
@@ -333,10 +224,30 @@ void TMainForm::FormActivate() {
     if (state.settings_ready || settings::Exists(program_folder_)) {
         state.settings_ready = true;
         for (QPushButton* button : SettingsButtons()) {
-            button->setEnabled(true);
+            SetStartButtonEnabled(button, true);
         }
     }
     activating_ = false;
+    if (Pages->currentWidget() == Panel1) {
+        FocusFirstStartButton();
+    }
+}
+
+void TMainForm::SetStartButtonEnabled(QPushButton* button, bool enabled) {
+    button->setEnabled(enabled);
+    // The label beside the button greys out with it.
+    if (auto* label = Panel1->findChild<QLabel*>(button->objectName() + QStringLiteral("_Label"))) {
+        label->setEnabled(enabled);
+    }
+}
+
+void TMainForm::FocusFirstStartButton() {
+    for (QPushButton* button : Panel1->findChildren<QPushButton*>()) {
+        if (button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TMainForm::ShowPage(QWidget* page) {
@@ -347,6 +258,7 @@ void TMainForm::ShowStartMenu(QWidget* page) {
     setWindowTitle(base_caption);
     Q_UNUSED(page);  // the stack hides the page that was shown
     ShowPage(Panel1);
+    FocusFirstStartButton();
 }
 
 void TMainForm::SetOrderCaption(qint32 number) {
@@ -359,16 +271,12 @@ void TMainForm::ShowFileError(const QString& text) {
 }
 
 settings::Loaded TMainForm::LoadSettings() {
-    settings::Loaded loaded = settings::Load(program_folder_);
-    if (!loaded.result.ok) {
-        ShowFileError(loaded.result.error);
-    }
-    return loaded;
+    return LoadSettingsReporting(dialogs_, this, program_folder_);
 }
 
 void TMainForm::New_Zakaz_ButtonClick() {
     state.order_saved = false;
-    ObjectNameEdit->clear();
+    Panel2->ObjectNameEdit->clear();
     ResetSystems(order, 0, kMaxSystems);
     ResetExtras(order);
     ResetNotes(order);
@@ -376,40 +284,20 @@ void TMainForm::New_Zakaz_ButtonClick() {
     ClearExtrasControls();
     ClearPageChecks(state);
 
-    CommentEdit->clear();
-    PSMemo->clear();
-    OrgNamesComboBox->clear();
-    NamesComboBox->clear();
     const settings::Loaded loaded = LoadSettings();
-    OrgNamesComboBox->addItems(loaded.file.ListOrganisations());
-    OrgNamesComboBox->setCurrentIndex(-1);
-
     state.proposed_order_number = loaded.exists ? loaded.file.NextOrderNumber() : 1;
-    n_order_Edit->setText(QString::number(state.proposed_order_number));
+    Panel7->StartNew(loaded.file.ListOrganisations(), state.proposed_order_number);
     SetOrderCaption(state.proposed_order_number);
     state.from_draft = false;
 
-    Image1->setPixmap(Image7->pixmap());
+    Panel2->Image1->setPixmap(Image7->pixmap());
     ShowPage(Panel2);
 }
 
 bool TMainForm::OpenOrderFile() {
-    const OpenKind& kind = state.from_draft ? kOpenDraft : kOpenComplete;
-    // Where the program keeps its files; the dialog opens there when the expected folder is missing.
-    const QString programFile = QDir(program_folder_).filePath(QFileInfo(ExecutablePath()).fileName());
-    const QString folder = QDir(program_folder_).filePath(kind.folderName);
-    QString initialPath = folder;
-    if (!QFileInfo(folder).isDir()) {
-        ShowMessage(dialogs_, this, QApplication::applicationName(), QString::fromUtf16(kind.missingMessage));
-        initialPath = programFile;
-    }
-    QString filter = QString::fromUtf16(kind.filter);
-    if (state.view_any_order) {
-        initialPath = programFile;
-        filter = QString::fromUtf16(kOpenAnyFilter);
-    }
-
-    const QString path = dialogs_.OpenFileName(this, initialPath, filter);
+    const QString path =
+        ChooseOrderFile(dialogs_, this, program_folder_,
+                        state.from_draft ? kDraftOrderFiles : kCompleteOrderFiles, state.view_any_order);
     state.opened_order_file = path;
     if (path.endsWith(QStringLiteral("kvo"))) {
         state.from_draft = false;
@@ -441,9 +329,9 @@ void TMainForm::StartWizardFromFile(bool fromDraft) {
     ShowExtras();
     ShowCustomer();
     ShowNotes();
-    n_order_Edit->setText(QString::number(state.proposed_order_number));
+    Panel7->n_order_Edit->setText(QString::number(state.proposed_order_number));
     SetOrderCaption(state.proposed_order_number);
-    Image1->setPixmap(Image7->pixmap());
+    Panel2->Image1->setPixmap(Image7->pixmap());
     ShowPage(Panel2);
 }
 
@@ -474,98 +362,37 @@ void TMainForm::ExitBitBtnClick() {
 }
 
 void TMainForm::CollectExtras() {
-    for (int k = 0; k < kTypeCount; ++k) {
-        order.extras.system_counts[k] = LenientToInt(type_count_edits[k]->text());
-    }
-    for (int k = 0; k < kProductCount; ++k) {
-        order.extras.product_counts[k] = LenientToInt(product_edits[k]->text());
-    }
-    order.extras.air_temperature = feature_boxes[0]->isChecked();
-    order.extras.printer_support = feature_boxes[1]->isChecked();
-    order.extras.modem_support = feature_boxes[2]->isChecked();
+    order.extras.system_counts = Panel2->Counts();
+    Panel5->Collect(order.extras);
+    Panel6->Collect(order.extras);
 }
 
 void TMainForm::ShowExtras() {
-    for (int k = 0; k < kTypeCount; ++k) {
-        type_count_edits[k]->setText(QString::number(order.extras.system_counts[k]));
-    }
-    for (int k = 0; k < kProductCount; ++k) {
-        product_edits[k]->setText(QString::number(order.extras.product_counts[k]));
-    }
-    feature_boxes[0]->setChecked(order.extras.air_temperature);
-    feature_boxes[1]->setChecked(order.extras.printer_support);
-    feature_boxes[2]->setChecked(order.extras.modem_support);
+    Panel2->ShowCounts(order.extras.system_counts);
+    Panel5->Show(order.extras);
+    Panel6->Show(order.extras);
 }
 
 void TMainForm::ClearExtrasControls() {
-    for (QLineEdit* edit : type_count_edits) {
-        edit->setText(QStringLiteral("0"));
-    }
-    for (QLineEdit* edit : product_edits) {
-        edit->setText(QStringLiteral("0"));
-    }
-    for (QCheckBox* box : feature_boxes) {
-        box->setChecked(false);
-    }
+    Panel2->ShowCounts({});
+    Panel5->Clear();
+    Panel6->Clear();
 }
 
 void TMainForm::CollectCustomer() {
-    order.customer.org_name = OrgNamesComboBox->currentText();
-    order.customer.contact_name = NamesComboBox->currentText();
-    order.customer.object_name = ObjectNameEdit->text();
-    const settings::Loaded loaded = LoadSettings();
-    if (!loaded.result.ok) {
-        return;
-    }
-    if (loaded.exists) {
-        const TContactDetails details = loaded.file.FindContactDetails(order.customer.org_name);
-        order.customer.phone = details.phone;
-        order.customer.fax = details.fax;
-        order.customer.email = details.email;
-    }
+    order.customer.object_name = Panel2->ObjectNameEdit->text();
+    Panel7->CollectCustomer(order.customer);
 }
-
-namespace {
-// Selects the last item equal to the text, or none.
-void SelectLastEqual(QComboBox* box, const QString& text) {
-    int found = -1;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) == text) {
-            found = i;
-        }
-    }
-    box->setCurrentIndex(found);
-}
-}  // namespace
 
 void TMainForm::ShowCustomer() {
-    NamesComboBox->clear();
-    ObjectNameEdit->setText(order.customer.object_name);
-    const settings::Loaded loaded = LoadSettings();
-    for (const QString& org : loaded.file.ListOrganisations()) {
-        if (OrgNamesComboBox->findText(org, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-            OrgNamesComboBox->addItem(org);
-        }
-    }
-    SelectLastEqual(OrgNamesComboBox, order.customer.org_name);
-    NamesComboBox->addItems(loaded.file.ListContacts(OrgNamesComboBox->currentText()));
-    SelectLastEqual(NamesComboBox, order.customer.contact_name);
+    Panel2->ObjectNameEdit->setText(order.customer.object_name);
+    Panel7->ShowCustomer(order.customer);
 }
 
 void TMainForm::CollectNotes() {
-    order.notes.comment = CommentEdit->text();
-    const QStringList memo = PSMemo->toPlainText().split(u'\n');
-    const bool emptyMemo = PSMemo->document()->isEmpty();
-    for (int i = 0; i < kMaxNoteLines; ++i) {
-        order.notes.lines[i] = !emptyMemo && i < memo.size() ? memo[i] : QString();
-    }
+    Panel7->CollectNotes(order.notes);
 }
 
 void TMainForm::ShowNotes() {
-    CommentEdit->setText(order.notes.comment);
-    PSMemo->clear();
-    const int count = NoteLineCount(order.notes);
-    for (int i = 0; i < count; ++i) {
-        PSMemo->appendPlainText(order.notes.lines[i]);
-    }
+    Panel7->ShowNotes(order.notes);
 }

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 
 #include "cli/kvo.h"
+#include "common/translations.h"
 
 namespace {
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
     PrepareHeadlessPlatform();
     QGuiApplication app(argc, argv);
+    InstallRussianTranslations();
     return RunKvo(QGuiApplication::arguments().mid(1), stdout, stderr);
 }

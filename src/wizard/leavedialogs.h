@@ -1,1 +1,57 @@
 #pragma once
+
+#include <QDialog>
+
+class Dialogs;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// Leaving the wizard before the order is saved.
+
+enum class CancelAnswer {
+    None,          // stay on the page
+    SaveAndLeave,  // keep the work as a draft, then leave
+    Leave,         // leave without saving
+};
+
+// "Отмена": keep the work as a draft or drop it. Closes only through its buttons (or Escape, which
+// gives no answer).
+class TCancelForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TCancelForm(QWidget* parent = nullptr);
+
+    QRadioButton* RadioButton2 = nullptr;  // "Выйти и сохранить изменения в черновик "
+    QRadioButton* RadioButton3 = nullptr;      // "Выйти без сохранения изменений"
+    QPushButton* Button1 = nullptr;            // "Да"
+    QPushButton* Button2 = nullptr;            // "Отмена"
+    CancelAnswer answer = CancelAnswer::None;  // only "Да" sets it
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+CancelAnswer AskCancel(Dialogs& dialogs, QWidget* parent);
+
+// "Выход без сохранения": leaving the final page while the order is not saved.
+class TNotSavedExitForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TNotSavedExitForm(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QPushButton* sButton1 = nullptr;  // "Да"
+    QPushButton* sButton2 = nullptr;  // "Нет"
+    bool yes = false;                 // only "Да" sets it
+};
+
+// True when the user confirms leaving.
+bool AskLeaveUnsaved(Dialogs& dialogs, QWidget* parent);
+
+// Builds the usual small question window of the wizard: a caption, the text, and two buttons in a
+// row below it; the second button rejects. Without `closeBox` the title bar has no close button.
+QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
+                          QPushButton* first, QPushButton* second);

@@ -1,1 +1,177 @@
 #pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "order/order.h"
+#include "order/systemtypes.h"
+#include "wizard/dropdowncombo.h"
+#include "wizard/updown.h"
+#include "wizard/walkdialogs.h"
+
+class Dialogs;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The first page of every system of the order: how flow is measured (electromagnetic sensors or
+// impulse meters of other makers), the supply and return pipes with their flow ranges, and the
+// pressure sensors. Its controls serve all systems in turn; the main window resets them for the
+// current system's type, shows the system's record and stores them back.
+class TMeasurementPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TMeasurementPage(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Puts the controls into their default state for a system of kSystemTypes[typeIndex] and
+    // remembers that type for every rule of the page.
+    void ResetPage(int typeIndex);
+    // Sets the controls from a stored record (called after ResetPage, only for filled records).
+    void ShowRecord(const TSystemParams& r);
+    // Stores the controls into a record that was just reset: the flow sensors, the pipes, the
+    // pressure sensors, and the type flags of the remembered type.
+    void StoreInto(TSystemParams& r) const;
+    // The checks made when the page is left forward; the first failure asks "Ошибка".
+    PageCheckResult RunChecks();
+    // The supply pipe's diameter in mm, 0 when none is chosen.
+    int SupplyDiameter() const;
+
+    int TypeIndex() const { return type_; }
+
+    // The strip at the top right where the main window puts the system heading.
+    QWidget* heading_area = nullptr;
+
+    QGroupBox* GroupBox6 = nullptr;
+    QLabel* Image3 = nullptr;  // the scheme picture, filled by the main window
+
+    // Flow sensors.
+    QGroupBox* d_r_GroupBox = nullptr;
+    QRadioButton* el_mag_dr_RadioButton = nullptr;
+    QRadioButton* impulse_dr_RadioButton = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label46 = nullptr;
+    QLabel* Label47 = nullptr;
+    QLineEdit* litr_impulse_1_Edit = nullptr;
+    TUpDown* for_litr_impulse_1_UpDown = nullptr;
+    QLabel* Label48 = nullptr;
+    QLineEdit* litr_impulse_2_Edit = nullptr;
+    TUpDown* for_litr_impulse_2_UpDown = nullptr;
+
+    // Pressure sensors.
+    QCheckBox* is_p_CheckBox = nullptr;
+    QGroupBox* p_GroupBox = nullptr;
+    QLabel* Label18 = nullptr;
+    QComboBox* max_p_ComboBox = nullptr;
+    QLabel* Label45 = nullptr;
+    QLabel* Label12 = nullptr;
+    QCheckBox* d_p_on_1_CheckBox = nullptr;
+    QCheckBox* d_p_on_2_CheckBox = nullptr;
+    QCheckBox* d_p_own_CheckBox = nullptr;
+    QGroupBox* p_diap_GroupBox9 = nullptr;
+    QRadioButton* d_p_diap_1_RadioButton = nullptr;
+    QRadioButton* d_p_diap_2_RadioButton = nullptr;
+    QRadioButton* d_p_diap_3_RadioButton = nullptr;
+
+    // The pipes.
+    QGroupBox* GroupBox10 = nullptr;
+    QGroupBox* t_1_GroupBox = nullptr;
+    QLabel* Label54 = nullptr;
+    TDropDownComboBox* Diam_t_ComboBox = nullptr;
+    QLabel* Label55 = nullptr;
+    QLabel* Label40 = nullptr;
+    QLabel* Label56 = nullptr;
+    QLabel* Label57 = nullptr;
+    QLabel* Label62 = nullptr;
+    QLabel* Label63 = nullptr;
+    TDropDownComboBox* diap_1_ComboBox = nullptr;
+    QLabel* Label39 = nullptr;
+    QLabel* Label76 = nullptr;
+    QLabel* Label58 = nullptr;
+    QLineEdit* another_diap_min_1_Edit = nullptr;
+    QLabel* Label69 = nullptr;
+    QLineEdit* another_diap_max_1_Edit = nullptr;
+
+    QGroupBox* t_2_GroupBox = nullptr;
+    QLabel* Label20 = nullptr;
+    TDropDownComboBox* Diam_t_2_ComboBox = nullptr;
+    QLabel* Label32 = nullptr;
+    QLabel* Label155 = nullptr;
+    QLabel* Label33 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* Label42 = nullptr;
+    QLabel* Label43 = nullptr;
+    TDropDownComboBox* diap_2_ComboBox = nullptr;
+    QLabel* Label77 = nullptr;
+    QLabel* Label78 = nullptr;
+    QLabel* Label74 = nullptr;
+    QLineEdit* another_diap_min_2_Edit = nullptr;
+    QLabel* Label75 = nullptr;
+    QLineEdit* another_diap_max_2_Edit = nullptr;
+
+    QPushButton* BackButton2 = nullptr;
+    QPushButton* NextButton2 = nullptr;
+    QPushButton* CancelButton2 = nullptr;
+
+private:
+    void BuildFlowSensors(QWidget* parent);
+    void BuildPressure(QWidget* parent);
+    void BuildPipes(QWidget* parent);
+
+    bool TwoChannel() const { return !kSystemTypes[type_].one_channel; }
+    // A pressure sensor may sit on the return pipe.
+    bool ReturnAllowed() const { return TwoChannel() || kSystemTypes[type_].t_2_without_d_r; }
+    // The range lists leave out Д0 and Д1.
+    bool Reverse() const { return !kSystemTypes[type_].low_ranges; }
+
+    // Control rules.
+    void ElMagToggled(bool on);
+    void ImpulseToggled(bool on);
+    void PressureToggled(bool on);
+    void SensorToggled(bool ticked);
+    void OwnSensorsToggled(bool ticked);
+
+    // The pipe lists, when the user picks an entry or opens a range list.
+    void SupplyDiameterPicked();
+    void SupplyRangePicked();
+    void ReturnDiameterPicked();
+    void ReturnRangePicked();
+    void RangeAboutToDropDown(const QComboBox* diameterList);
+
+    // One pipe's lists and own range.
+    struct Pipe {
+        TDropDownComboBox* diameter = nullptr;
+        TDropDownComboBox* range = nullptr;
+        QLineEdit* ownMin = nullptr;
+        QLineEdit* ownMax = nullptr;
+        std::vector<QWidget*> ownRange;  // the two edits and their four labels, shown or hidden together
+    };
+    void ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range, const QString& ownMin,
+                  const QString& ownMax);
+    void StorePipe(const Pipe& pipe, qint32& diameter, QString& range, bool& own, QString& ownMin,
+                   QString& ownMax) const;
+    void HideOwnRanges(bool clear);  // both pipes; `clear` empties the four edits too
+    void StorePipe(const QComboBox* diameterList, const QComboBox* rangeList, const QLineEdit* ownMinEdit,
+                   const QLineEdit* ownMaxEdit, qint32& diameter, QString& range, bool& own, QString& ownMin,
+                   QString& ownMax) const;
+
+    bool Enabled(const QWidget* widget) const;
+    bool Shown(const QWidget* widget) const;
+
+    static void SetEnabled(const std::vector<QWidget*>& widgets, bool on);
+    static void SetVisible(const std::vector<QWidget*>& widgets, bool on);
+
+    Dialogs& dialogs_;
+    int type_ = 0;
+    // Controls that the rules enable, disable, show or hide together.
+    std::vector<QWidget*> supply_, return_;  // a pipe's lists and their labels
+    Pipe supplyPipe_, returnPipe_;
+    std::vector<QWidget*> ownLabels2_;           // the return pipe's own range labels
+    std::vector<QWidget*> channel1_, channel2_;  // litres per impulse: edit, arrows, label
+    std::vector<QWidget*> signal_;               // the output signal radios
+};

@@ -1,1 +1,31 @@
 #pragma once
+
+#include <QString>
+#include <array>
+
+#include "order/order.h"
+
+// How many systems of each type an object has, in catalogue order.
+using TSystemCounts = std::array<qint32, kTypeCount>;
+
+// The most systems of one type, and of all types together.
+inline constexpr int kMaxTypeCount = kMaxSystems;
+
+// One arrow step on the count of type k (0-based), keeping the grouped system list in step: up
+// opens a blank record at the end of the type's block (at a total of 15 the first other type that
+// has systems first gives up its last one); down drops the block's last record. A count already at
+// its limit stays. Counts outside the limits (see CountsWithinLimits) are left alone.
+void ChangeSystemCount(TSystemCounts& counts, std::array<TSystemParams, kMaxSystems>& systems, int k,
+                       bool up);
+
+// Brings counts typed or read from a file within 0..15 each and 15 together, without moving any
+// record: the records already belong to the types in catalogue order, so the types at the end give
+// up what goes beyond 15.
+TSystemCounts CountsWithinLimits(const TSystemCounts& counts);
+
+// The type caption of every system, in system order; entries beyond the systems are empty. A count
+// outside 1..15 contributes nothing, and no more than 15 entries are ever filled.
+std::array<QString, kMaxSystems> BuildSystemCaptions(const TSystemCounts& counts);
+
+// The type whose caption this is, or -1.
+int TypeIndexOfCaption(const QString& caption);

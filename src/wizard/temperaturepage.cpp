@@ -1,1 +1,571 @@
 #include "wizard/temperaturepage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <limits>
+
+#include "common/decimal.h"
+#include "common/dialogs.h"
+#include "common/named.h"
+#include "order/systemtypes.h"
+#include "wizard/dropdowncombo.h"
+#include "wizard/flowranges.h"
+#include "wizard/updown.h"
+
+namespace {
+
+// Thermometer lengths in mm. The cold-water list never offers the last one.
+const QStringList kLengths = {QStringLiteral("60"),  QStringLiteral("80"),  QStringLiteral("100"),
+                              QStringLiteral("120"), QStringLiteral("160"), QStringLiteral("200")};
+QStringList ColdLengths() {
+    return kLengths.mid(0, kLengths.size() - 1);
+}
+
+constexpr int kMaxLitresPerImpulse = 200;  // the arrows stop here
+// Every 32-bit value fits, so a stored value is never cut when shown; longer input cannot reach
+// the record either, since the reading saturates.
+const int kLitresTextLength = int(QString::number(std::numeric_limits<qint32>::min()).size());
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enabled);
+    }
+}
+
+// Selects the last entry equal to `text`; nothing when there is none or the text is empty.
+void SelectText(QComboBox* box, const QString& text) {
+    int index = -1;
+    for (int i = box->count() - 1; i >= 0 && !text.isEmpty(); --i) {
+        if (box->itemText(i) == text) {
+            index = i;
+            break;
+        }
+    }
+    box->setCurrentIndex(index);
+}
+
+QLabel* WrappedLabel(QLabel* label) {
+    label->setWordWrap(true);
+    return label;
+}
+
+QComboBox* List(QComboBox* box, const QStringList& items, int width) {
+    box->addItems(items);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        row->addWidget(widget);
+    }
+    if (stretch) {
+        row->addStretch();
+    }
+    return row;
+}
+
+}  // namespace
+
+TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Panel4"));
+
+    // Created in visual order, so that Tab follows the layout: the picture with the temperature
+    // measurement below it, the heading and the additional channel on the right.
+    auto* left = new QVBoxLayout;
+    left->addWidget(BuildPicture());
+    left->addWidget(BuildTemperature());
+    GroupBox8->setFixedWidth(picture_GroupBox->sizeHint().width());
+    left->addStretch();
+
+    heading_area = Named(new QWidget(this), "heading_area");
+    heading_area->setFixedSize(495, 50);
+    auto* headingLayout = new QVBoxLayout(heading_area);
+    headingLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(heading_area);
+    right->addWidget(BuildChannel());
+    right->addStretch();
+    right->addWidget(BuildButtons());
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(6);
+    page->addLayout(left);
+    page->addLayout(right, 1);
+
+    Connect();
+    // The form starts in the reset state, with the cold-water choice offered.
+    ResetPage(-1, QString());
+    SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, true);
+}
+
+QWidget* TTemperaturePage::BuildPicture() {
+    picture_GroupBox = Named(new QGroupBox(this), "picture_GroupBox");
+    Image6 = Named(new QLabel(picture_GroupBox), "Image6");
+    Image6->setFixedSize(272, 275);
+    Image6->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(picture_GroupBox);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Image6);
+    return picture_GroupBox;
+}
+
+QGroupBox* TTemperaturePage::BuildTemperature() {
+    GroupBox8 = Named(new QGroupBox(QStringLiteral("Измерение температуры"), this), "GroupBox8");
+    length_term_Label = WrappedLabel(
+        Named(new QLabel(QStringLiteral("Длина подключаемых термопреобразователей сопротивления"), GroupBox8),
+              "length_term_Label"));
+    length_term_ComboBox = List(Named(new QComboBox(GroupBox8), "length_term_ComboBox"), kLengths, 60);
+    length_term_unit_Label = Named(new QLabel(QStringLiteral("мм"), GroupBox8), "length_term_unit_Label");
+    Label38 = WrappedLabel(
+        Named(new QLabel(QStringLiteral("Температура холодной воды используемая в вычислениях"), GroupBox8),
+              "Label38"));
+    temperature_const_RadioButton =
+        Named(new QRadioButton(QStringLiteral("константа"), GroupBox8), "temperature_const_RadioButton");
+    temperature_var_RadioButton = Named(new QRadioButton(QStringLiteral("измеренное значение"), GroupBox8),
+                                        "temperature_var_RadioButton");
+    Label21 = WrappedLabel(Named(
+        new QLabel(QStringLiteral("Длина подключаемых термопреобразователей сопротивления для холодной воды"),
+                   GroupBox8),
+        "Label21"));
+    length_term_cold_ComboBox = List(Named(new QComboBox(GroupBox8), "length_term_cold_ComboBox"), {}, 60);
+    Label35 = Named(new QLabel(QStringLiteral("мм"), GroupBox8), "Label35");
+
+    cold_group_ = new QButtonGroup(this);
+    cold_group_->addButton(temperature_const_RadioButton);
+    cold_group_->addButton(temperature_var_RadioButton);
+
+    auto* layout = new QVBoxLayout(GroupBox8);
+    layout->setSpacing(3);
+    auto* length = Row({length_term_Label, length_term_ComboBox, length_term_unit_Label}, false);
+    length->setStretch(0, 1);
+    layout->addLayout(length);
+    layout->addWidget(Label38);
+    layout->addLayout(Row({temperature_const_RadioButton, temperature_var_RadioButton}));
+    auto* cold = Row({Label21, length_term_cold_ComboBox, Label35}, false);
+    cold->setStretch(0, 1);
+    layout->addLayout(cold);
+    return GroupBox8;
+}
+
+QGroupBox* TTemperaturePage::BuildChannel() {
+    GroupBox19 = Named(new QGroupBox(this), "GroupBox19");
+    dop_channel_CheckBox =
+        Named(new QCheckBox(QStringLiteral("Требуется дополнительный канал расхода(например подпитка):"),
+                            GroupBox19),
+              "dop_channel_CheckBox");
+    dop_channel_GroupBox = Named(new QGroupBox(GroupBox19), "dop_channel_GroupBox");
+    dop_channel_GroupBox->setFlat(true);
+
+    kind_dop_channel_1_RadioButton = Named(new QRadioButton(QStringLiteral("Подпитка"), dop_channel_GroupBox),
+                                           "kind_dop_channel_1_RadioButton");
+    kind_dop_channel_2_RadioButton = Named(new QRadioButton(QStringLiteral("ГВС"), dop_channel_GroupBox),
+                                           "kind_dop_channel_2_RadioButton");
+    kind_dop_channel_3_RadioButton = Named(new QRadioButton(QStringLiteral("Расход"), dop_channel_GroupBox),
+                                           "kind_dop_channel_3_RadioButton");
+    kind_group_ = new QButtonGroup(this);
+    for (QRadioButton* radio :
+         {kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}) {
+        kind_group_->addButton(radio);
+    }
+
+    GroupBox21 =
+        Named(new QGroupBox(QStringLiteral("Измерение расхода"), dop_channel_GroupBox), "GroupBox21");
+    mass_RadioButton =
+        Named(new QRadioButton(QStringLiteral("масса(тонны)"), GroupBox21), "mass_RadioButton");
+    volume_RadioButton =
+        Named(new QRadioButton(QStringLiteral("объем (м3)"), GroupBox21), "volume_RadioButton");
+    mass_group_ = new QButtonGroup(this);
+    mass_group_->addButton(mass_RadioButton);
+    mass_group_->addButton(volume_RadioButton);
+    GroupBox22 = Named(new QGroupBox(QStringLiteral("Измерение температуры"), GroupBox21), "GroupBox22");
+    Label82 = WrappedLabel(Named(
+        new QLabel(QStringLiteral("Длина подключаемых термопреобразователей сопротивления"), GroupBox22),
+        "Label82"));
+    length_term_dop_ComboBox =
+        List(Named(new QComboBox(GroupBox22), "length_term_dop_ComboBox"), kLengths, 60);
+    Label81 = Named(new QLabel(QStringLiteral("мм"), GroupBox22), "Label81");
+    auto* thermometer = new QHBoxLayout(GroupBox22);
+    thermometer->setContentsMargins(6, 2, 6, 4);
+    thermometer->addWidget(Label82, 1);
+    thermometer->addWidget(length_term_dop_ComboBox);
+    thermometer->addWidget(Label81);
+    auto* massChoice = new QVBoxLayout;
+    massChoice->addWidget(mass_RadioButton);
+    massChoice->addWidget(volume_RadioButton);
+    auto* flow = new QHBoxLayout(GroupBox21);
+    flow->setContentsMargins(6, 2, 6, 4);
+    flow->addLayout(massChoice);
+    flow->addWidget(GroupBox22, 1);
+
+    auto* channel = new QVBoxLayout(dop_channel_GroupBox);
+    channel->setContentsMargins(0, 0, 0, 0);
+    channel->setSpacing(3);
+    channel->addLayout(Row(
+        {kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}));
+    channel->addWidget(GroupBox21);
+    channel->addWidget(BuildSensors());
+
+    auto* layout = new QVBoxLayout(GroupBox19);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(3);
+    layout->addWidget(dop_channel_CheckBox);
+    layout->addWidget(dop_channel_GroupBox);
+    return GroupBox19;
+}
+
+QGroupBox* TTemperaturePage::BuildSensors() {
+    GroupBox23 = Named(new QGroupBox(QStringLiteral("Подключаемые датчики расхода"), dop_channel_GroupBox),
+                       "GroupBox23");
+    el_mag_d_r_dop_RadioButton =
+        Named(new QRadioButton(QStringLiteral("Используются электромагнитные датчики расхода"), GroupBox23),
+              "el_mag_d_r_dop_RadioButton");
+    impulse_d_r_dop_RadioButton =
+        Named(new QRadioButton(QStringLiteral("Используются импульсные расходомеры сторонних"), GroupBox23),
+              "impulse_d_r_dop_RadioButton");
+    impulse_maker_Label =
+        Named(new QLabel(QStringLiteral("производителей"), GroupBox23), "impulse_maker_Label");
+    sensor_group_ = new QButtonGroup(this);
+    sensor_group_->addButton(el_mag_d_r_dop_RadioButton);
+    sensor_group_->addButton(impulse_d_r_dop_RadioButton);
+    Label83 = Named(new QLabel(QStringLiteral("Нормированное количество литров на один импульс"), GroupBox23),
+                    "Label83");
+    litr_impulse_dop_Edit = Named(new QLineEdit(GroupBox23), "litr_impulse_dop_Edit");
+    litr_impulse_dop_Edit->setMaxLength(kLitresTextLength);
+    litr_impulse_dop_Edit->setFixedWidth(60);
+    litr_impulse_dop_UpDown = Named(new TUpDown(GroupBox23), "litr_impulse_dop_UpDown");
+    litr_impulse_dop_UpDown->AttachTo(litr_impulse_dop_Edit);
+
+    auto* litres = Row({Label83, litr_impulse_dop_Edit, litr_impulse_dop_UpDown});
+    litres->setSpacing(2);
+    auto* layout = new QVBoxLayout(GroupBox23);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
+    layout->addWidget(el_mag_d_r_dop_RadioButton);
+    layout->addWidget(impulse_d_r_dop_RadioButton);
+    // The second line of the impulse choice, under the radio's text.
+    impulse_maker_Label->setIndent(
+        impulse_d_r_dop_RadioButton->sizeHint().width() -
+        impulse_d_r_dop_RadioButton->fontMetrics().horizontalAdvance(impulse_d_r_dop_RadioButton->text()));
+    layout->addWidget(impulse_maker_Label);
+    layout->addLayout(litres);
+    layout->addWidget(BuildPipe());
+    return GroupBox23;
+}
+
+QGroupBox* TTemperaturePage::BuildPipe() {
+    GroupBox25 = Named(new QGroupBox(QStringLiteral("Подающий трубопровод"), GroupBox23), "GroupBox25");
+    diam_t_dop_Label =
+        Named(new QLabel(QStringLiteral("диаметр трубопровода"), GroupBox25), "diam_t_dop_Label");
+    diam_t_dop_ComboBox = List(Named(new QComboBox(GroupBox25), "diam_t_dop_ComboBox"), DiameterItems(), 60);
+    diam_t_dop_unit_Label = Named(new QLabel(QStringLiteral("мм"), GroupBox25), "diam_t_dop_unit_Label");
+    diap_standard_Label = Named(new QLabel(QStringLiteral("стандартный"), GroupBox25), "diap_standard_Label");
+    diap_change_Label =
+        Named(new QLabel(QStringLiteral("диапазон изменения"), GroupBox25), "diap_change_Label");
+    diap_units_Label = Named(new QLabel(QStringLiteral("расхода (м3/час)"), GroupBox25), "diap_units_Label");
+    diap_min_Label = Named(new QLabel(QStringLiteral("min"), GroupBox25), "diap_min_Label");
+    diap_max_Label = Named(new QLabel(QStringLiteral("max"), GroupBox25), "diap_max_Label");
+    diap_p_dop_ComboBox = Named(new TDropDownComboBox(GroupBox25), "diap_p_dop_ComboBox");
+    diap_p_dop_ComboBox->setFixedWidth(170);
+    auto* ownRow = new QWidget(GroupBox25);  // keeps its height while the own range is hidden
+    ownRow->setFixedHeight(26);
+    Label92 = Named(new QLabel(QStringLiteral("другой диапазон (м3/час)"), ownRow), "Label92");
+    Label94 = Named(new QLabel(QStringLiteral("min"), ownRow), "Label94");
+    another_diap_min_dop_Edit = Named(new QLineEdit(ownRow), "another_diap_min_dop_Edit");
+    Label95 = Named(new QLabel(QStringLiteral("max"), ownRow), "Label95");
+    another_diap_max_dop_Edit = Named(new QLineEdit(ownRow), "another_diap_max_dop_Edit");
+    for (QLineEdit* edit : {another_diap_min_dop_Edit, another_diap_max_dop_Edit}) {
+        edit->setMaxLength(kShortTextCapacity);
+        edit->setFixedWidth(45);
+    }
+
+    // Diameter, then the range list under its caption with "min" and "max" over the two numbers
+    // of a row, then the own range.
+    auto* layout = new QVBoxLayout(GroupBox25);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
+    layout->addLayout(Row({diam_t_dop_Label, diam_t_dop_ComboBox, diam_t_dop_unit_Label}));
+    layout->addLayout(Row({diap_standard_Label, diap_change_Label, diap_units_Label}));
+    auto* minMax = new QHBoxLayout;
+    minMax->addSpacing(40);
+    minMax->addWidget(diap_min_Label);
+    minMax->addSpacing(40);
+    minMax->addWidget(diap_max_Label);
+    minMax->addStretch();
+    layout->addLayout(minMax);
+    layout->addLayout(Row({diap_p_dop_ComboBox}));
+    auto* own = Row({Label92, Label94, another_diap_min_dop_Edit, Label95, another_diap_max_dop_Edit});
+    own->setContentsMargins(0, 0, 0, 0);
+    ownRow->setLayout(own);
+    layout->addWidget(ownRow);
+    return GroupBox25;
+}
+
+QWidget* TTemperaturePage::BuildButtons() {
+    auto* buttons = new QWidget(this);
+    BackButton3 = Named(new QPushButton(QStringLiteral("<< Назад"), buttons), "BackButton3");
+    NextButton3 = Named(new QPushButton(QStringLiteral("Далее >>"), buttons), "NextButton3");
+    CancelButton3 = Named(new QPushButton(QStringLiteral("Отмена"), buttons), "CancelButton3");
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    for (QPushButton* button : {BackButton3, NextButton3, CancelButton3}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    return buttons;
+}
+
+void TTemperaturePage::Connect() {
+    const auto onSelected = [this](QRadioButton* radio, auto rule) {
+        connect(radio, &QRadioButton::toggled, this, [rule](bool on) {
+            if (on) {
+                rule();
+            }
+        });
+    };
+    onSelected(temperature_const_RadioButton, [this] { SetColdChoice(false); });
+    onSelected(temperature_var_RadioButton, [this] { SetColdChoice(true); });
+    connect(dop_channel_CheckBox, &QCheckBox::toggled, dop_channel_GroupBox, &QWidget::setVisible);
+    onSelected(kind_dop_channel_1_RadioButton, [this] {
+        mass_RadioButton->setChecked(true);
+        SetThermometerDopEnabled(true);
+    });
+    for (QRadioButton* radio : {kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}) {
+        onSelected(radio, [this] {
+            volume_RadioButton->setChecked(true);
+            SetThermometerDopEnabled(false);
+        });
+    }
+    onSelected(mass_RadioButton, [this] { SetThermometerDopEnabled(true); });
+    onSelected(volume_RadioButton, [this] { SetThermometerDopEnabled(false); });
+    onSelected(impulse_d_r_dop_RadioButton, [this] { SetImpulseDop(true); });
+    onSelected(el_mag_d_r_dop_RadioButton, [this] { SetImpulseDop(false); });
+    connect(litr_impulse_dop_UpDown, &TUpDown::clicked, this, [this](bool up) {
+        StepText(litr_impulse_dop_Edit, up, kMaxLitresPerImpulse, WriteBack::Always);
+    });
+    connect(diam_t_dop_ComboBox, &QComboBox::activated, this, &TTemperaturePage::DiameterDopChanged);
+    connect(diap_p_dop_ComboBox, &QComboBox::activated, this, &TTemperaturePage::RangeDopChanged);
+    connect(diap_p_dop_ComboBox, &TDropDownComboBox::aboutToDropDown, this,
+            &TTemperaturePage::RangeDopAboutToDropDown);
+}
+
+void TTemperaturePage::SetColdChoice(bool measured, const QString* own) {
+    SetEnabled({Label21, length_term_cold_ComboBox, Label35}, measured);
+    if (measured) {
+        FillColdList(own);
+    } else {
+        length_term_cold_ComboBox->clear();
+    }
+}
+
+void TTemperaturePage::SetThermometerDopEnabled(bool enabled) {
+    SetEnabled({Label82, length_term_dop_ComboBox, Label81}, enabled);
+}
+
+void TTemperaturePage::SetImpulseDop(bool impulse) {
+    litr_impulse_dop_Edit->setText(QStringLiteral("0"));
+    SetEnabled({Label83, litr_impulse_dop_Edit, litr_impulse_dop_UpDown}, impulse);
+    GroupBox25->setVisible(!impulse);
+}
+
+void TTemperaturePage::ShowOwnRange(bool shown) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             Label92, Label94, Label95, another_diap_min_dop_Edit, another_diap_max_dop_Edit}) {
+        widget->setVisible(shown);
+    }
+}
+
+void TTemperaturePage::DiameterDopChanged() {
+    FillRangeList(diam_t_dop_ComboBox, diap_p_dop_ComboBox, false);
+    // The user picks the channel's range; none is proposed.
+    diap_p_dop_ComboBox->setCurrentIndex(-1);
+    RangeDopChanged();
+}
+
+void TTemperaturePage::RangeDopChanged() {
+    ShowOwnRange(diap_p_dop_ComboBox->currentText() == kOtherRange);
+}
+
+void TTemperaturePage::RangeDopAboutToDropDown() {
+    if (diam_t_dop_ComboBox->currentText().isEmpty()) {
+        ShowMessage(dialogs_, this, QCoreApplication::applicationName(),
+                    QStringLiteral("Укажите диаметр трубопровода"));
+    }
+}
+
+void TTemperaturePage::FillColdList(const QString* own) {
+    length_term_cold_ComboBox->clear();
+    if (!earlier_cold_length_.isEmpty()) {
+        // A later system reuses the earlier systems' length; a stored system keeps its own.
+        length_term_cold_ComboBox->addItem(own != nullptr ? *own : earlier_cold_length_);
+        length_term_cold_ComboBox->setCurrentIndex(0);
+    } else {
+        length_term_cold_ComboBox->addItems(ColdLengths());
+        SelectText(length_term_cold_ComboBox, own != nullptr ? *own : QString());
+    }
+}
+
+void TTemperaturePage::ResetPage(int typeIndex, const QString& earlierColdLength) {
+    earlier_cold_length_ = earlierColdLength;
+    const bool coldUsed = typeIndex >= 0 && typeIndex < kTypeCount && kSystemTypes[typeIndex].t_cold_used;
+
+    length_term_ComboBox->setCurrentIndex(0);
+    SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, coldUsed);
+    temperature_const_RadioButton->setChecked(true);
+    SetColdChoice(false);
+
+    dop_channel_CheckBox->setChecked(false);
+    dop_channel_GroupBox->hide();
+
+    kind_dop_channel_3_RadioButton->setChecked(true);
+    volume_RadioButton->setChecked(true);
+    SetThermometerDopEnabled(false);
+    length_term_dop_ComboBox->setCurrentIndex(0);
+
+    el_mag_d_r_dop_RadioButton->setChecked(true);
+    SetImpulseDop(false);
+    diam_t_dop_ComboBox->setCurrentIndex(-1);
+    diap_p_dop_ComboBox->setCurrentIndex(-1);
+
+    ShowOwnRange(false);
+    another_diap_min_dop_Edit->clear();
+    another_diap_max_dop_Edit->clear();
+}
+
+void TTemperaturePage::ShowRecord(const TSystemParams& r) {
+    SelectText(length_term_ComboBox, r.length_term);
+    SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, r.t_cold_used);
+    (r.temperature_const ? temperature_const_RadioButton : temperature_var_RadioButton)->setChecked(true);
+    SetColdChoice(!r.temperature_const, &r.length_term_cold);
+
+    dop_channel_CheckBox->setChecked(r.dop_channel);
+    if (!r.dop_channel) {
+        return;  // the channel's controls keep their defaults
+    }
+    const std::array<QRadioButton*, 3> kinds = {
+        kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton};
+    if (r.kind_dop_channel >= 1 && r.kind_dop_channel <= 3) {
+        kinds[r.kind_dop_channel - 1]->setChecked(true);
+    }
+    (r.mass ? mass_RadioButton : volume_RadioButton)->setChecked(true);
+    SetThermometerDopEnabled(r.mass);
+    if (r.mass) {
+        SelectText(length_term_dop_ComboBox, r.length_term_dop);
+    }
+
+    (r.impulse_d_r_dop ? impulse_d_r_dop_RadioButton : el_mag_d_r_dop_RadioButton)->setChecked(true);
+    SetImpulseDop(r.impulse_d_r_dop);
+    if (r.impulse_d_r_dop) {
+        litr_impulse_dop_Edit->setText(QString::number(r.litr_impulse_dop));
+        return;
+    }
+    SelectText(diam_t_dop_ComboBox, QString::number(r.diam_t_dop));
+    FillRangeList(diam_t_dop_ComboBox, diap_p_dop_ComboBox, false);
+    SelectText(diap_p_dop_ComboBox, r.another_diap_dop ? kOtherRange : r.diap_p_dop);
+    if (r.another_diap_dop) {
+        another_diap_min_dop_Edit->setText(r.another_diap_min_dop);
+        another_diap_max_dop_Edit->setText(r.another_diap_max_dop);
+    }
+    RangeDopChanged();
+}
+
+void TTemperaturePage::StoreInto(TSystemParams& r) const {
+    r.length_term = length_term_ComboBox->currentText();
+    r.temperature_const = temperature_const_RadioButton->isChecked();
+    if (!r.temperature_const) {
+        r.length_term_cold = length_term_cold_ComboBox->currentText();
+    }
+    r.dop_channel = dop_channel_CheckBox->isChecked();
+    if (!r.dop_channel) {
+        return;
+    }
+    r.kind_dop_channel = kind_dop_channel_1_RadioButton->isChecked()   ? 1
+                         : kind_dop_channel_2_RadioButton->isChecked() ? 2
+                         : kind_dop_channel_3_RadioButton->isChecked() ? 3
+                                                                       : 0;
+    r.mass = mass_RadioButton->isChecked();
+    if (r.mass) {
+        r.length_term_dop = length_term_dop_ComboBox->currentText();
+    }
+    r.impulse_d_r_dop = impulse_d_r_dop_RadioButton->isChecked();
+    if (r.impulse_d_r_dop) {
+        r.litr_impulse_dop = LenientToInt(litr_impulse_dop_Edit->text());
+        return;
+    }
+    r.diam_t_dop = LenientToInt(diam_t_dop_ComboBox->currentText());
+    r.diap_p_dop = diap_p_dop_ComboBox->currentText();
+    r.another_diap_dop = r.diap_p_dop == kOtherRange;
+    if (r.another_diap_dop) {
+        r.another_diap_min_dop = another_diap_min_dop_Edit->text();
+        r.another_diap_max_dop = another_diap_max_dop_Edit->text();
+    }
+}
+
+bool TTemperaturePage::ChannelShown() const {
+    return !dop_channel_GroupBox->isHidden();
+}
+
+bool TTemperaturePage::PipeChecked() const {
+    return ChannelShown() && !GroupBox25->isHidden();
+}
+
+bool TTemperaturePage::OwnRangeChecked() const {
+    return PipeChecked() && !another_diap_min_dop_Edit->isHidden();
+}
+
+PageCheckResult TTemperaturePage::RunChecks() {
+    const QString min = another_diap_min_dop_Edit->text();
+    const QString max = another_diap_max_dop_Edit->text();
+    return RunPageChecks(
+        dialogs_, this,
+        {
+            {15, length_term_cold_ComboBox->isEnabled(), IsMissing(length_term_cold_ComboBox->currentText()),
+             length_term_cold_ComboBox},
+            {9, ChannelShown() && litr_impulse_dop_Edit->isEnabled(),
+             IsMissing(litr_impulse_dop_Edit->text()), litr_impulse_dop_Edit},
+            {10, PipeChecked(), IsMissing(diam_t_dop_ComboBox->currentText()), diam_t_dop_ComboBox},
+            {11, PipeChecked(), IsMissing(diap_p_dop_ComboBox->currentText()), diap_p_dop_ComboBox},
+            {12, OwnRangeChecked(), IsMissing(min), another_diap_min_dop_Edit},
+            {13, OwnRangeChecked(), IsMissing(max), another_diap_max_dop_Edit},
+            {14, OwnRangeChecked(), LenientToInt(max) < LenientToInt(min), another_diap_max_dop_Edit},
+        });
+}
+
+void TTemperaturePage::ProposeLength(int supplyDiameter) {
+    if (supplyDiameter < LenientToInt(length_term_ComboBox->currentText())) {
+        return;
+    }
+    for (int i = 0; i < length_term_ComboBox->count(); ++i) {
+        if (LenientToInt(length_term_ComboBox->itemText(i)) >= supplyDiameter) {
+            length_term_ComboBox->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+QString EarlierColdLength(const TOrder& order, int n) {
+    QString length;
+    const int end = std::clamp(n - 1, 0, kMaxSystems);
+    for (int i = 0; i < end; ++i) {
+        if (!order.systems[i].length_term_cold.isEmpty()) {
+            length = order.systems[i].length_term_cold;
+        }
+    }
+    return length;
+}

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -11,10 +12,15 @@
 
 #include "app/mainform.h"
 #include "common/linefile.h"
+#include "common/translations.h"
 #include "fakedialogs.h"
 #include "order/orderfile.h"
 #include "storage/orderstore.h"
 #include "storage/settingsfile.h"
+#include "wizard/featurespage.h"
+#include "wizard/finalpage.h"
+#include "wizard/productspage.h"
+#include "wizard/systemspage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,9 +158,9 @@ private Q_SLOTS:
         QVERIFY(settings::Exists(folder_.path()));
 
         QTest::mouseClick(form.New_Zakaz_Button, Qt::LeftButton);
-        QCOMPARE(form.OrgNamesComboBox->count(), 1);
-        QCOMPARE(form.OrgNamesComboBox->itemText(0), u"ООО «Гамма»"_s);
-        QCOMPARE(form.n_order_Edit->text(), u"1"_s);
+        QCOMPARE(form.Panel7->OrgNamesComboBox->count(), 1);
+        QCOMPARE(form.Panel7->OrgNamesComboBox->itemText(0), u"ООО «Гамма»"_s);
+        QCOMPARE(form.Panel7->n_order_Edit->text(), u"1"_s);
     }
 
     void newOrder_data() {
@@ -176,11 +182,11 @@ private Q_SLOTS:
         // Leftovers of an earlier run must not survive a new order.
         form.order.systems[3].filled = true;
         form.order.notes.comment = u"old"_s;
-        form.ObjectNameEdit->setText(u"old object"_s);
-        form.type_count_edits[2]->setText(u"4"_s);
-        form.product_edits[6]->setText(u"25"_s);
-        form.feature_boxes[1]->setChecked(true);
-        form.PSMemo->setPlainText(u"note"_s);
+        form.Panel2->ObjectNameEdit->setText(u"old object"_s);
+        form.Panel2->type_count_edits[2]->setText(u"4"_s);
+        form.Panel6->product_edits[6]->setText(u"25"_s);
+        form.Panel5->feature_boxes[1]->setChecked(true);
+        form.Panel7->PSMemo->setPlainText(u"note"_s);
         form.state.page_checks[2][1] = 5;
         form.state.from_draft = true;
 
@@ -189,22 +195,22 @@ private Q_SLOTS:
         QCOMPARE(form.Pages->currentWidget(), form.Panel2);
         QCOMPARE(form.windowTitle(), kBase + kNumberMark + QString::number(proposed));
         QCOMPARE(form.state.proposed_order_number, proposed);
-        QCOMPARE(form.n_order_Edit->text(), QString::number(proposed));
+        QCOMPARE(form.Panel7->n_order_Edit->text(), QString::number(proposed));
         QCOMPARE(form.order, TOrder{});
-        QVERIFY(form.ObjectNameEdit->text().isEmpty());
-        QCOMPARE(form.type_count_edits[2]->text(), u"0"_s);
-        QCOMPARE(form.product_edits[6]->text(), u"0"_s);
-        QVERIFY(!form.feature_boxes[1]->isChecked());
-        QVERIFY(form.PSMemo->toPlainText().isEmpty());
+        QVERIFY(form.Panel2->ObjectNameEdit->text().isEmpty());
+        QCOMPARE(form.Panel2->type_count_edits[2]->text(), u"0"_s);
+        QCOMPARE(form.Panel6->product_edits[6]->text(), u"0"_s);
+        QVERIFY(!form.Panel5->feature_boxes[1]->isChecked());
+        QVERIFY(form.Panel7->PSMemo->toPlainText().isEmpty());
         QCOMPARE(form.state.page_checks[2][1], 0);
         QVERIFY(!form.state.from_draft);
         QStringList items;
-        for (int i = 0; i < form.OrgNamesComboBox->count(); ++i) {
-            items << form.OrgNamesComboBox->itemText(i);
+        for (int i = 0; i < form.Panel7->OrgNamesComboBox->count(); ++i) {
+            items << form.Panel7->OrgNamesComboBox->itemText(i);
         }
         QCOMPARE(items, organisations);
-        QCOMPARE(form.OrgNamesComboBox->currentIndex(), -1);
-        QCOMPARE(form.NamesComboBox->count(), 0);
+        QCOMPARE(form.Panel7->OrgNamesComboBox->currentIndex(), -1);
+        QCOMPARE(form.Panel7->NamesComboBox->count(), 0);
 
         // Leaving the wizard restores the caption exactly and keeps the order.
         form.order.number = 5;
@@ -335,19 +341,19 @@ private Q_SLOTS:
         QTest::mouseClick(form.Continue_Old_Button, Qt::LeftButton);
 
         QCOMPARE(form.Pages->currentWidget(), form.Panel2);
-        QCOMPARE(form.n_order_Edit->text(), u"18"_s);
+        QCOMPARE(form.Panel7->n_order_Edit->text(), u"18"_s);
         QCOMPARE(form.windowTitle(), kBase + kNumberMark + u"18"_s);
         QVERIFY(form.state.from_draft);
         QCOMPARE(form.state.page_checks[0][0], 0);
         QCOMPARE(form.state.opened_order_file, path);
-        QCOMPARE(form.ObjectNameEdit->text(), draft.customer.object_name);
-        QCOMPARE(form.type_count_edits[0]->text(), u"2"_s);
-        QCOMPARE(form.product_edits[6]->text(), u"25"_s);
-        QVERIFY(form.feature_boxes[2]->isChecked());
-        QCOMPARE(form.OrgNamesComboBox->currentText(), draft.customer.org_name);
-        QCOMPARE(form.NamesComboBox->currentText(), draft.customer.contact_name);
-        QCOMPARE(form.CommentEdit->text(), draft.notes.comment);
-        QCOMPARE(form.PSMemo->toPlainText(), u"первая\nвторая"_s);
+        QCOMPARE(form.Panel2->ObjectNameEdit->text(), draft.customer.object_name);
+        QCOMPARE(form.Panel2->type_count_edits[0]->text(), u"2"_s);
+        QCOMPARE(form.Panel6->product_edits[6]->text(), u"25"_s);
+        QVERIFY(form.Panel5->feature_boxes[2]->isChecked());
+        QCOMPARE(form.Panel7->OrgNamesComboBox->currentText(), draft.customer.org_name);
+        QCOMPARE(form.Panel7->NamesComboBox->currentText(), draft.customer.contact_name);
+        QCOMPARE(form.Panel7->CommentEdit->text(), draft.notes.comment);
+        QCOMPARE(form.Panel7->PSMemo->toPlainText(), u"первая\nвторая"_s);
 
         // Collecting the pages gives back what was read.
         form.CollectExtras();
@@ -402,6 +408,53 @@ private Q_SLOTS:
         QTest::mouseClick(form.ExitBitBtn, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The start menu opens with the focus on its first enabled button; Enter presses a focused button.
+    void keyboard() {
+        WriteSettings(folder_.path(), kTwoOrganisations);
+        FakeDialogs dialogs;
+        TMainForm form(dialogs, folder_.path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), form.New_Zakaz_Button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.Pages->currentWidget(), form.Panel2);
+
+        // Also in a dialog: Enter on the focused "Отмена" of the cancel question keeps the page.
+        dialogs.Queue([](QDialog& cancel) {
+            auto* no = cancel.findChild<QPushButton*>(u"Button2"_s);
+            no->setFocus();
+            QTest::keyClick(no, Qt::Key_Enter);
+            return cancel.result();
+        });
+        form.Panel2->CancelButton1->setFocus();
+        QTest::keyClick(form.Panel2->CancelButton1, Qt::Key_Return);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].title, u"Отмена"_s);
+        QCOMPARE(form.Pages->currentWidget(), form.Panel2);
+    }
+
+    // Without a settings file the first usable button has the focus, and the disabled ones' labels grey out.
+    void startMenuWithoutSettings() {
+        FakeDialogs dialogs;
+        TMainForm form(dialogs, folder_.path());
+        form.show();
+        QTRY_VERIFY(!dialogs.shown.isEmpty());  // the data window came and went
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), form.Preferences_Button);
+        QVERIFY(!form.findChild<QLabel*>(u"New_Zakaz_Button_Label"_s)->isEnabled());
+        QVERIFY(!form.findChild<QLabel*>(u"EmailButton_Label"_s)->isEnabled());
+        QVERIFY(form.findChild<QLabel*>(u"Preferences_Button_Label"_s)->isEnabled());
+    }
+
+    // Qt's standard dialogs speak Russian like the rest of the program.
+    void standardButtonsInRussian() {
+        QVERIFY(InstallRussianTranslations());
+        QMessageBox box(QMessageBox::Information, u"Ошибка"_s, u"текст"_s,
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Отмена"_s);
     }
 
 private:

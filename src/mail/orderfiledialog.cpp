@@ -1,0 +1,33 @@
+#include "mail/orderfiledialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/dialogs.h"
+#include "common/programfolder.h"
+#include "storage/orderstore.h"
+
+const OrderFileKind kCompleteOrderFiles{kOrdersFolderName, u"Не обнаружено файлов заказов",
+                                        u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"};
+const OrderFileKind kDraftOrderFiles{kDraftsFolderName, u"Не обнаружено черновиков заказов",
+                                     u"Файлы не полных заказов КВАРЕЛ (*.kvn) |*.kvn"};
+
+QString ChooseOrderFile(Dialogs& dialogs, QWidget* parent, const QString& programFolder,
+                        const OrderFileKind& kind, bool anyKind) {
+    // Where the program keeps its files; the dialog opens there when the expected folder is missing.
+    const QString programFile = QDir(programFolder).filePath(QFileInfo(ExecutablePath()).fileName());
+    const QString folder = QDir(programFolder).filePath(kind.folderName);
+    QString initialPath = folder;
+    if (!QFileInfo(folder).isDir()) {
+        ShowMessage(dialogs, parent, QCoreApplication::applicationName(),
+                    QString::fromUtf16(kind.missingMessage));
+        initialPath = programFile;
+    }
+    QString filter = QString::fromUtf16(kind.filter);
+    if (anyKind) {
+        initialPath = programFile;
+        filter = QString::fromUtf16(kAnyOrderFilter);
+    }
+    return dialogs.OpenFileName(parent, initialPath, filter);
+}

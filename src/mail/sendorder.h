@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "mail/mailer.h"
+
+class Dialogs;
+class QWidget;
+
+// The text for a Simple MAPI result code; "UNKNOWN" for codes it does not define.
+QString MapiErrorText(int code);
+
+// Hands the order file to the mail client as the attachment of the order desk's message and reports
+// a failure in a message box: the client missing, or its result code when that is not 0.
+void SendOrderByMail(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& orderPath);
+
+// The start menu's way in: the user picks a complete order in the orders folder, which is sent.
+// `openedOrderFile` receives the path chosen (empty when the dialog was cancelled: nothing is sent).
+void EmailOrderFromStartMenu(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& programFolder,
+                             QString& openedOrderFile);

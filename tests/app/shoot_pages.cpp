@@ -1,0 +1,52 @@
+// Takes the README's pictures of the wizard: run under a real (virtual) display, e.g.
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/release/tests/app/shoot_pages docs
+// It walks the real main window as a user would and saves what the screen shows.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/translations.h"
+#include "wizardharness.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool Save(const WizardHarness& h, const QString& folder, const QString& name) {
+    QTest::qWait(300);
+    const QRect frame = h.form->frameGeometry();
+    const QPixmap shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    return shot.save(QDir(folder).filePath(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallRussianTranslations();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
+    WizardHarness h;
+    h.WriteSettings();
+    h.ShowWindow();
+    h.StartOrder({{0, 1}, {1, 2}, {8, 1}});
+    bool ok = Save(h, folder, u"page-systems.png"_s);
+    h.Click(u"NextButton1"_s);
+    h.AnswerNextSystem(true);
+    h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
+    h.Click(u"NextButton2"_s);
+    h.Click(u"NextButton3"_s);
+    h.Pick(u"Diam_t_ComboBox"_s, u"80"_s);
+    h.Pick(u"Diam_t_2_ComboBox"_s, u"50"_s);
+    h.Find<QCheckBox>(u"is_p_CheckBox"_s)->setChecked(true);
+    ok = Save(h, folder, u"page-measurement.png"_s) && ok;
+    h.Click(u"NextButton2"_s);
+    h.Find<QCheckBox>(u"dop_channel_CheckBox"_s)->setChecked(true);
+    ok = Save(h, folder, u"page-temperature.png"_s) && ok;
+    return ok ? 0 : 1;
+}

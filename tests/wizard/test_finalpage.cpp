@@ -1,0 +1,422 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/linefile.h"
+#include "fakedialogs.h"
+#include "storage/settingsfile.h"
+#include "wizard/finalpage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAlpha = u"ООО «Альфа»"_s;
+const QString kBeta = u"ЗАО «Бета»"_s;
+const QString kGone = u"ИП Ушедший"_s;
+
+QStringList Record(int i, const QString& org, const QString& phone, const QString& name) {
+    const QString n = QString::number(i);
+    return {u"Org_Name"_s + n + u'=' + org, u"Phone"_s + n + u'=' + phone, u"Fax"_s + n + u"=fax"_s + n,
+            u"E-mail"_s + n + u"=mail"_s + n, u"Name"_s + n + u'=' + name};
+}
+
+// Альфа with the contacts Иванов (twice) and Петров; Бета without contacts.
+const QStringList kSettings =
+    Record(0, kAlpha, u"111"_s, QString()) + Record(1, kAlpha, u"112"_s, u"Иванов"_s) +
+    Record(2, kAlpha, u"113"_s, u"Петров"_s) + Record(3, kBeta, u"222"_s, QString()) +
+    Record(4, kAlpha, u"114"_s, u"Иванов"_s) + QStringList{u"N_ORDER=17"_s};
+
+QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
+}
+
+// Picks the item as the user does with the keyboard, which reports the choice.
+void Pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index - 1);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), index);
+}
+
+}  // namespace
+
+class TestFinalPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(folder_.isValid());
+        QFile::remove(settings::PathIn(folder_.path()));
+        QDir(settings::PathIn(folder_.path())).removeRecursively();
+    }
+
+    void pageAsDesigned() {
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        QCOMPARE(page.objectName(), u"Panel7"_s);
+        const QList<std::pair<QString, QString>> buttons = {
+            {u"Print_Preview_Button"_s, u"Предварительный просмотр"_s},
+            {u"SaveFullButton"_s, u"Сохранить заказ"_s},
+            {u"BackButton6"_s, u"<< Назад"_s},
+            {u"CancelButton6"_s, u"Отмена"_s}};
+        for (const auto& [name, text] : buttons) {
+            auto* button = page.findChild<QPushButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->text(), text);
+        }
+        QStringList labels;
+        for (const QLabel* label : page.findChildren<QLabel*>()) {
+            labels << label->text();
+        }
+        for (const QString& text :
+             {u"Присвоить заказу №"_s, u"Название организации"_s, u"Контактное лицо"_s,
+              u"Комментарий(используется только для имени файла заказа):"_s,
+              u"Примечания(то что не удалось указать в программе):"_s,
+              u"На этой странице Вы можете оставить свои необходимые примечания и сохранить заказ(если "
+              u"указаны "
+              u"не все необходимые параметры возможно только сохранение в черновик)"_s}) {
+            QVERIFY2(labels.contains(text), qPrintable(text));
+        }
+        QVERIFY(!page.OrgNamesComboBox->isEditable());
+        QVERIFY(!page.NamesComboBox->isEditable());
+        QCOMPARE(page.PSMemo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(page.minimumSizeHint().width() <= 798);
+        QVERIFY(page.minimumSizeHint().height() <= 598);
+
+        // Tab goes through the controls as they stand on the page.
+        const QList<QWidget*> order = {page.n_order_Edit,   page.OrgNamesComboBox, page.NamesComboBox,
+                                       page.CommentEdit,    page.PSMemo,           page.Print_Preview_Button,
+                                       page.SaveFullButton, page.BackButton6,      page.CancelButton6};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus)) {
+                next = next->nextInFocusChain();
+            }
+            QCOMPARE(next, order[i + 1]);
+        }
+    }
+
+    void startNew() {
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.CommentEdit->setText(u"old"_s);
+        page.PSMemo->setPlainText(u"old"_s);
+        page.OrgNamesComboBox->addItem(u"old"_s);
+        page.NamesComboBox->addItem(u"old"_s);
+        page.StartNew({kAlpha, kBeta}, 18);
+        QCOMPARE(page.n_order_Edit->text(), u"18"_s);
+        QVERIFY(page.CommentEdit->text().isEmpty());
+        QVERIFY(page.PSMemo->toPlainText().isEmpty());
+        QCOMPARE(Items(page.OrgNamesComboBox), (QStringList{kAlpha, kBeta}));
+        QCOMPARE(page.OrgNamesComboBox->currentIndex(), -1);
+        QCOMPARE(page.NamesComboBox->count(), 0);
+    }
+
+    void finalPageCode_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("org");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<int>("code");
+        QTest::newRow("complete") << u"5"_s << kAlpha << u"Иванов"_s << 0;
+        QTest::newRow("number 0") << u"0"_s << kAlpha << u"Иванов"_s << 3;
+        QTest::newRow("number empty") << QString() << QString() << QString() << 3;
+        QTest::newRow("number 00 passes") << u"00"_s << kAlpha << u"Иванов"_s << 0;
+        QTest::newRow("letters pass") << u"abc"_s << kAlpha << u"Иванов"_s << 0;
+        QTest::newRow("blank and 5 passes") << u" 5"_s << kAlpha << u"Иванов"_s << 0;
+        QTest::newRow("5a passes") << u"5a"_s << kAlpha << u"Иванов"_s << 0;
+        QTest::newRow("no organisation") << u"5"_s << QString() << u"Иванов"_s << 1;
+        QTest::newRow("no organisation, no contact") << u"5"_s << QString() << QString() << 1;
+        QTest::newRow("no contact") << u"5"_s << kAlpha << QString() << 2;
+    }
+    void finalPageCode() {
+        QFETCH(QString, number);
+        QFETCH(QString, org);
+        QFETCH(QString, contact);
+        QFETCH(int, code);
+        QCOMPARE(FinalPageCode(number, org, contact), code);
+    }
+
+    void checkMovesFocus_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("org");      // index to choose, -1 none
+        QTest::addColumn<int>("contact");  // index to choose, -1 none
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("focus");  // empty: stays on the comment
+        QTest::newRow("number 0") << u"0"_s << 0 << 0 << 3 << u"n_order_Edit"_s;
+        QTest::newRow("no organisation") << u"7"_s << -1 << -1 << 1 << u"OrgNamesComboBox"_s;
+        QTest::newRow("no contact") << u"7"_s << 0 << -1 << 2 << u"NamesComboBox"_s;
+        QTest::newRow("complete") << u"7"_s << 0 << 0 << 0 << QString();
+    }
+    void checkMovesFocus() {
+        QFETCH(QString, number);
+        QFETCH(int, org);
+        QFETCH(int, contact);
+        QFETCH(int, code);
+        QFETCH(QString, focus);
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.StartNew({kAlpha}, 1);
+        page.NamesComboBox->addItem(u"Иванов"_s);
+        page.n_order_Edit->setText(number);
+        page.OrgNamesComboBox->setCurrentIndex(org);
+        page.NamesComboBox->setCurrentIndex(contact);
+        page.CommentEdit->setFocus();
+        QCOMPARE(page.FinalPageCheck(), code);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? u"CommentEdit"_s : focus);
+        if (code == 3) {
+            QCOMPARE(page.n_order_Edit->selectedText(), number);
+        }
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // Picking an organisation lists its contact persons afresh, repeats kept, none chosen; choosing
+    // from code does not.
+    void pickingAnOrganisationListsItsContacts() {
+        QVERIFY(WriteLineFile(settings::PathIn(folder_.path()), kSettings).ok);
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.show();
+        page.StartNew({kAlpha, kBeta}, 18);
+
+        page.OrgNamesComboBox->setCurrentIndex(0);
+        QCOMPARE(page.NamesComboBox->count(), 0);
+
+        Pick(page.OrgNamesComboBox, 0);
+        QCOMPARE(Items(page.NamesComboBox), (QStringList{u"Иванов"_s, u"Петров"_s, u"Иванов"_s}));
+        QCOMPARE(page.NamesComboBox->currentIndex(), -1);
+
+        page.NamesComboBox->setCurrentIndex(1);
+        Pick(page.OrgNamesComboBox, 1);
+        QCOMPARE(page.NamesComboBox->count(), 0);  // Бета has no contact persons
+        QCOMPARE(page.FinalPageCheck(), 2);
+
+        Pick(page.OrgNamesComboBox, 0);
+        QCOMPARE(page.NamesComboBox->count(), 3);
+        QCOMPARE(page.NamesComboBox->currentText(), QString());
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void contactsWithoutSettingsFile() {
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.StartNew({kAlpha}, 1);
+        page.NamesComboBox->addItem(u"leftover"_s);
+        page.OrgNamesComboBox->setCurrentIndex(0);
+        page.OrgNamesComboBoxChange();
+        QCOMPARE(page.NamesComboBox->count(), 0);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // A settings file that cannot be read is reported and gives nothing; the order keeps its details.
+    void unreadableSettingsFile() {
+        QVERIFY(QDir().mkpath(settings::PathIn(folder_.path())));  // a folder in its place
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.StartNew({kAlpha}, 1);
+        page.OrgNamesComboBox->setCurrentIndex(0);
+        page.OrgNamesComboBoxChange();
+        QCOMPARE(page.NamesComboBox->count(), 0);
+        TCustomerInfo customer;
+        customer.phone = u"kept"_s;
+        page.CollectCustomer(customer);
+        QCOMPARE(customer.org_name, kAlpha);
+        QCOMPARE(customer.phone, u"kept"_s);
+        QCOMPARE(dialogs.shown.size(), 2);
+        for (const FakeDialogs::Shown& shown : dialogs.shown) {
+            QCOMPARE(shown.title, u"Ошибка"_s);
+            QVERIFY(shown.text.contains(TSettingsFile::kFileName));
+        }
+    }
+
+    void showCustomer_data() {
+        QTest::addColumn<bool>("withSettings");
+        QTest::addColumn<QString>("org");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<int>("orgIndex");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::addColumn<int>("contactIndex");
+        const QStringList alphaContacts = {u"Иванов"_s, u"Петров"_s, u"Иванов"_s};
+        QTest::newRow("both found") << true << kAlpha << u"Петров"_s << 2 << alphaContacts << 1;
+        QTest::newRow("of equal contacts the last")
+            << true << kAlpha << u"Иванов"_s << 2 << alphaContacts << 2;
+        QTest::newRow("contact gone") << true << kAlpha << u"Сидоров"_s << 2 << alphaContacts << -1;
+        QTest::newRow("organisation gone") << true << kGone << u"Иванов"_s << -1 << QStringList() << -1;
+        QTest::newRow("letter case differs")
+            << true << u"ооо «альфа»"_s << u"Иванов"_s << -1 << QStringList() << -1;
+        QTest::newRow("no settings file") << false << kAlpha << u"Иванов"_s << -1 << QStringList() << -1;
+    }
+    void showCustomer() {
+        QFETCH(bool, withSettings);
+        QFETCH(QString, org);
+        QFETCH(QString, contact);
+        QFETCH(int, orgIndex);
+        QFETCH(QStringList, contacts);
+        QFETCH(int, contactIndex);
+        if (withSettings) {
+            QVERIFY(WriteLineFile(settings::PathIn(folder_.path()), kSettings).ok);
+        }
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.StartNew({kBeta, u"Прежняя"_s}, 1);
+        page.NamesComboBox->addItem(u"leftover"_s);
+        TCustomerInfo customer;
+        customer.org_name = org;
+        customer.contact_name = contact;
+        page.ShowCustomer(customer);
+
+        // Organisations the list lacks are added after those it holds, each once.
+        const QStringList organisations =
+            withSettings ? QStringList{kBeta, u"Прежняя"_s, kAlpha} : QStringList{kBeta, u"Прежняя"_s};
+        QCOMPARE(Items(page.OrgNamesComboBox), organisations);
+        QCOMPARE(page.OrgNamesComboBox->currentIndex(), orgIndex);
+        QCOMPARE(Items(page.NamesComboBox), contacts);
+        QCOMPARE(page.NamesComboBox->currentIndex(), contactIndex);
+        QCOMPARE(page.NamesComboBox->currentText(), contactIndex < 0 ? QString() : contact);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void collectCustomer_data() {
+        QTest::addColumn<bool>("withSettings");
+        QTest::addColumn<int>("org");  // index in the list, -1 none
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("fax");
+        QTest::addColumn<QString>("email");
+        QTest::newRow("first record of the organisation") << true << 1 << u"111"_s << u"fax0"_s << u"mail0"_s;
+        QTest::newRow("Бета") << true << 0 << u"222"_s << u"fax3"_s << u"mail3"_s;
+        // Never another organisation's details.
+        QTest::newRow("not in the file") << true << 2 << QString() << QString() << QString();
+        QTest::newRow("none chosen") << true << -1 << QString() << QString() << QString();
+        QTest::newRow("no settings file: kept")
+            << false << 1 << u"old phone"_s << u"old fax"_s << u"old mail"_s;
+    }
+    void collectCustomer() {
+        QFETCH(bool, withSettings);
+        QFETCH(int, org);
+        QFETCH(QString, phone);
+        QFETCH(QString, fax);
+        QFETCH(QString, email);
+        if (withSettings) {
+            QVERIFY(WriteLineFile(settings::PathIn(folder_.path()), kSettings).ok);
+        }
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.StartNew({kBeta, kAlpha, kGone}, 1);
+        page.OrgNamesComboBox->setCurrentIndex(org);
+        page.NamesComboBox->addItems({u"Иванов"_s, u"Петров"_s});
+        page.NamesComboBox->setCurrentIndex(1);
+        TCustomerInfo customer{u"объект"_s, u"old"_s, u"old phone"_s, u"old fax"_s, u"old mail"_s, u"old"_s};
+        page.CollectCustomer(customer);
+        QCOMPARE(customer.object_name, u"объект"_s);
+        QCOMPARE(customer.org_name, page.OrgNamesComboBox->currentText());
+        QCOMPARE(customer.contact_name, u"Петров"_s);
+        QCOMPARE(customer.phone, phone);
+        QCOMPARE(customer.fax, fax);
+        QCOMPARE(customer.email, email);
+    }
+
+    void notes_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("lines");  // all ten
+        QTest::addColumn<int>("noteLines");
+        const QString empty;
+        QTest::newRow("empty") << QString() << QStringList(10, empty) << 0;
+        QTest::newRow("three lines") << u"a\nb\nc"_s
+                                     << QStringList{u"a"_s, u"b"_s, u"c"_s} + QStringList(7, empty) << 3;
+        QTest::newRow("empty second line")
+            << u"a\n\nc"_s << QStringList{u"a"_s, empty, u"c"_s} + QStringList(7, empty) << 1;
+        QTest::newRow("blanks kept") << u"  a \n"_s << QStringList{u"  a "_s} + QStringList(9, empty) << 1;
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i) {
+            twelve << QString::number(i);
+        }
+        QTest::newRow("beyond ten") << twelve.join(u'\n') << twelve.mid(0, 10) << 10;
+        const QString longLine(300, u'ж');
+        QTest::newRow("long line whole") << longLine << QStringList{longLine} + QStringList(9, empty) << 1;
+    }
+    void notes() {
+        QFETCH(QString, memo);
+        QFETCH(QStringList, lines);
+        QFETCH(int, noteLines);
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.resize(798, 598);
+        page.show();
+        // An order with five note lines was shown before.
+        TOrderNotes shown;
+        shown.comment = u"Школа №5"_s;
+        for (int i = 0; i < 5; ++i) {
+            shown.lines[i] = u"старая %1"_s.arg(i);
+        }
+        page.ShowNotes(shown);
+        QCOMPARE(page.CommentEdit->text(), shown.comment);
+        QCOMPARE(page.PSMemo->toPlainText(), u"старая 0\nстарая 1\nстарая 2\nстарая 3\nстарая 4"_s);
+
+        page.PSMemo->setPlainText(memo);
+        TOrderNotes notes;
+        page.CollectNotes(notes);
+        QCOMPARE(notes.comment, shown.comment);
+        QCOMPARE(QStringList(notes.lines.begin(), notes.lines.end()), lines);
+        QCOMPARE(NoteLineCount(notes), noteLines);
+    }
+
+    void showNotesStopsAtTheFirstEmptyLine() {
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        TOrderNotes notes;
+        notes.lines[0] = u"a"_s;
+        notes.lines[2] = u"c"_s;
+        page.PSMemo->setPlainText(u"old"_s);
+        page.ShowNotes(notes);
+        QCOMPARE(page.PSMemo->toPlainText(), u"a"_s);
+        page.ShowNotes(TOrderNotes{});
+        QVERIFY(page.PSMemo->toPlainText().isEmpty());
+    }
+
+    // The memo takes only what the order file can hold, and every line break makes a note line.
+    void memoRefusesWhatTheFileCannotHold() {
+        FakeDialogs dialogs;
+        TFinalPage page(dialogs, folder_.path());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.PSMemo->setFocus();
+        for (const QChar c : u"a中€b"_s) {
+            QTest::sendKeyEvent(QTest::Click, page.PSMemo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QTest::keyClick(page.PSMemo, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(page.PSMemo, u"c"_s);
+        TOrderNotes notes;
+        page.CollectNotes(notes);
+        QCOMPARE(NoteLineCount(notes), 2);
+        QCOMPARE(notes.lines[0], u"a€b"_s);
+        QCOMPARE(notes.lines[1], u"c"_s);
+
+        page.PSMemo->clear();
+        QApplication::clipboard()->setText(u"x\r\ny\u2028z"_s);
+        page.PSMemo->paste();
+        QApplication::clipboard()->setText(u"w中"_s);
+        page.PSMemo->paste();
+        page.CollectNotes(notes);
+        QCOMPARE(NoteLineCount(notes), 3);
+        QCOMPARE(notes.lines[0], u"x"_s);
+        QCOMPARE(notes.lines[2], u"z"_s);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QTEST_MAIN(TestFinalPage)
+#include "test_finalpage.moc"

@@ -1,0 +1,176 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "countmarks.h"
+#include "fakedialogs.h"
+#include "wizard/systemspage.h"
+#include "wizard/updown.h"
+
+using namespace Qt::StringLiterals;
+using namespace countmarks;
+
+class TestSystemsPage : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown page over an order whose records are marked as far as the counts reach.
+    void Start(const QString& counts) {
+        const TSystemCounts parsed = ParseCounts(counts);
+        order_ = {};
+        MarkSystems(order_.systems, UsedSystemCount(TExtras{parsed, {}, false, false, false}));
+        dialogs_ = std::make_unique<FakeDialogs>();
+        page_ = std::make_unique<TSystemsPage>(*dialogs_, order_);
+        page_->ShowCounts(parsed);
+        page_->show();
+        QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    }
+
+    QLineEdit* Edit(const QString& code) { return page_->type_count_edits[TypeOfCode(code)]; }
+
+    void Arrow(const QString& code, bool up) {
+        auto* button =
+            page_->type_arrows[TypeOfCode(code)]->findChild<QToolButton*>(up ? u"up"_s : u"down"_s);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    TOrder order_;
+    std::unique_ptr<FakeDialogs> dialogs_;
+    std::unique_ptr<TSystemsPage> page_;
+
+private Q_SLOTS:
+    void cleanup() { page_.reset(); }
+
+    void controlsCarryTheirNames() {
+        Start(u""_s);
+        for (int k = 0; k < kTypeCount; ++k) {
+            const QString code = QLatin1StringView(kSystemTypes[k].code);
+            QCOMPARE(page_->findChild<QLabel*>(code + u"Label"_s)->text(),
+                     QString::fromUtf16(kSystemTypes[k].caption));
+            QCOMPARE(page_->findChild<QLineEdit*>(code + u"Edit"_s), page_->type_count_edits[k]);
+            QCOMPARE(page_->findChild<TUpDown*>(u"UpDown%1"_s.arg(k + 1)), page_->type_arrows[k]);
+        }
+        QCOMPARE(page_->objectName(), u"Panel2"_s);
+        QVERIFY(page_->BackButton1->isHidden());
+        QVERIFY(page_->Image1->parent() == page_->findChild<QWidget*>(u"GroupBox2"_s));
+    }
+
+    void arrowsMoveCountsAndRecords() {
+        Start(u"o1c:2 r1c:1"_s);
+
+        Arrow(u"gvs"_s, true);
+        QCOMPARE(Edit(u"gvs"_s)->text(), u"1"_s);
+        QCOMPARE(FormatCounts(page_->Counts()), u"o1c:2 gvs:1 r1c:1"_s);
+        QCOMPARE(Letters(order_.systems), u"ab-c-----------"_s);
+
+        Arrow(u"o1c"_s, false);
+        QCOMPARE(Edit(u"o1c"_s)->text(), u"1"_s);
+        QCOMPARE(Letters(order_.systems), u"a-c------------"_s);
+
+        // The arrow keys on an edit step its type too.
+        QTest::keyClick(Edit(u"cw"_s), Qt::Key_Up);
+        QCOMPARE(FormatCounts(page_->Counts()), u"o1c:1 gvs:1 r1c:1 cw:1"_s);
+        QCOMPARE(Letters(order_.systems), u"a-c------------"_s);
+    }
+
+    void typedCounts_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("then");  // "leave" the edit, read the "counts", or press "cw up"
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("20 is held to 15")
+            << u""_s << u"o1c"_s << u"20"_s << u"leave"_s << u"o1c:15"_s << u"---------------"_s << u"15"_s;
+        QTest::newRow("5 at total 15 takes from the first other type")
+            << u"o1c:15"_s << u"cw"_s << u"5"_s << u"leave"_s << u"o1c:10 cw:5"_s << u"abcdefghij-----"_s
+            << u"5"_s;
+        QTest::newRow("x1 reads 0 and drops the records")
+            << u"o1c:1 oz2c:3"_s << u"oz2c"_s << u"x1"_s << u"leave"_s << u"o1c:1"_s << u"a--------------"_s
+            << u"0"_s;
+        QTest::newRow("down drops from the block's end")
+            << u"o1c:4 cw:1"_s << u"o1c"_s << u"2"_s << u"leave"_s << u"o1c:2 cw:1"_s << u"abe------------"_s
+            << u"2"_s;
+        QTest::newRow("leading zero")
+            << u""_s << u"gvs"_s << u"03"_s << u"leave"_s << u"gvs:3"_s << u"---------------"_s << u"3"_s;
+        QTest::newRow("pending before an arrow click")
+            << u"oz2c:1"_s << u"o1c"_s << u"3"_s << u"cw up"_s << u"o1c:3 oz2c:1 cw:1"_s
+            << u"---a-----------"_s << u"3"_s;
+        QTest::newRow("pending when the counts are read")
+            << u"o1c:1"_s << u"oz2c"_s << u"2"_s << u"counts"_s << u"o1c:1 oz2c:2"_s << u"a--------------"_s
+            << u"2"_s;
+    }
+
+    void typedCounts() {
+        QFETCH(QString, before);
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, then);
+        Start(before);
+        QLineEdit* edit = Edit(type);
+        edit->setFocus();
+        edit->selectAll();
+        const QString untouched = Letters(order_.systems);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(Letters(order_.systems), untouched);  // typing alone moves nothing
+
+        if (then == u"leave"_s) {
+            page_->ObjectNameEdit->setFocus();
+        } else if (then == u"cw up"_s) {
+            Arrow(u"cw"_s, true);
+        } else {
+            page_->Counts();
+        }
+        QTEST(Letters(order_.systems), "records");
+        QTEST(edit->text(), "shown");
+        QTEST(FormatCounts(page_->Counts()), "after");
+    }
+
+    void shownCountsAreBroughtWithinLimits() {
+        Start(u"o1c:10 oz2c:10 cw:3"_s);
+        QCOMPARE(Edit(u"o1c"_s)->text(), u"10"_s);
+        QCOMPARE(Edit(u"oz2c"_s)->text(), u"5"_s);
+        QCOMPARE(Edit(u"cw"_s)->text(), u"0"_s);
+        QCOMPARE(FormatCounts(page_->Counts()), u"o1c:10 oz2c:5"_s);
+        QCOMPARE(Letters(order_.systems), u"abcdefghijklmno"_s);
+    }
+
+    void checkBeforeLeaving_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no name") << u""_s << u"o1c:1"_s << false << u"Не указано название объекта"_s;
+        QTest::newRow("no systems") << u"Дом"_s << u""_s << false << u"Не выбрано ни одной системы"_s;
+        QTest::newRow("a name of spaces passes") << u"   "_s << u"cw:1"_s << true << QString();
+    }
+
+    void checkBeforeLeaving() {
+        QFETCH(QString, name);
+        QFETCH(QString, counts);
+        QFETCH(QString, message);
+        Start(counts);
+        page_->ObjectNameEdit->setText(name);
+        page_->NextButton1->setFocus();
+
+        QTEST(page_->CheckBeforeLeaving(), "passes");
+
+        if (message.isEmpty()) {
+            QVERIFY(dialogs_->shown.isEmpty());
+        } else {
+            QCOMPARE(dialogs_->shown.size(), 1);
+            QCOMPARE(dialogs_->shown[0].className, u"QMessageBox"_s);
+            QCOMPARE(dialogs_->shown[0].text, message);
+        }
+        QCOMPARE(page_->ObjectNameEdit->hasFocus(), name.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSystemsPage)
+#include "test_systemspage.moc"
