@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/startpicture.h"
 #include "card/printpreviewform.h"
 #include "common/cp1251validator.h"
 #include "common/decimal.h"
@@ -31,6 +30,7 @@
 #include "wizard/finalpage.h"
 #include "wizard/measurementpage.h"
 #include "wizard/productspage.h"
+#include "wizard/startpicture.h"
 #include "wizard/systemheading.h"
 #include "wizard/systemspage.h"
 #include "wizard/temperaturepage.h"
@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
-const QSize kPictureSize(230, 560);
 
 // The start-menu buttons with the labels beside them, top to bottom.
 struct StartMenuEntry {
@@ -71,7 +70,7 @@ const std::array<const char16_t*, 5> kIntroduction = {
 
 QLabel* PictureLabel(const char* name, QWidget* parent) {
     auto* label = Named(new QLabel(parent), name);
-    label->setFixedSize(kPictureSize);
+    label->setFixedSize(kStartPictureSize);
     return label;
 }
 
@@ -134,7 +133,7 @@ void TMainForm::Init() {
 
 void TMainForm::BuildStartMenu() {
     Image7 = PictureLabel("Image7", Panel1);
-    Image7->setPixmap(StartPicture(kPictureSize));
+    Image7->setPixmap(StartPicture(kStartPictureSize));
 
     Memo3 = Named(new QPlainTextEdit(Panel1), "Memo3");
     Memo3->setReadOnly(true);

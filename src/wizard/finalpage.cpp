@@ -1,4 +1,5 @@
 #include "wizard/finalpage.h"
+#include "wizard/startpicture.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,8 +22,6 @@
 #include "wizard/walkdialogs.h"
 
 namespace {
-
-const QSize kPictureSize(230, 560);  // the start picture's size
 
 // The notes memo. Its lines go into the Windows-1251 order file, so it refuses characters the code
 // page cannot hold, as the program's edits do; a line break always starts a new line of its own.
@@ -96,7 +95,7 @@ TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), program_folder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("Panel7"));
     Image8 = Named(new QLabel(this), "Image8");
-    Image8->setFixedSize(kPictureSize);
+    Image8->setFixedSize(kStartPictureSize);
     auto* hint = new QLabel(
         QStringLiteral("На этой странице Вы можете оставить свои необходимые примечания и сохранить "
                        "заказ(если указаны не все необходимые параметры возможно только сохранение в "

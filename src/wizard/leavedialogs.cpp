@@ -9,28 +9,6 @@
 #include "common/dialogs.h"
 #include "common/named.h"
 
-QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
-                          QPushButton* first, QPushButton* second) {
-    dialog.setWindowTitle(caption);
-    dialog.setModal(true);
-    if (!closeBox) {
-        dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    }
-    auto* label = Named(new QLabel(text, &dialog), "Label1");
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(first);
-    buttons->addWidget(second);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
-    layout->addLayout(buttons);
-    QObject::connect(second, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return label;
-}
-
 TCancelForm::TCancelForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CancelForm"));
     setWindowTitle(QStringLiteral("Отмена"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wizard/walkdialogs.h"
+
 #include <QDialog>
 
 class Dialogs;
@@ -50,8 +52,3 @@ public:
 
 // True when the user confirms leaving.
 bool AskLeaveUnsaved(Dialogs& dialogs, QWidget* parent);
-
-// Builds the usual small question window of the wizard: a caption, the text, and two buttons in a
-// row below it; the second button rejects. Without `closeBox` the title bar has no close button.
-QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
-                          QPushButton* first, QPushButton* second);

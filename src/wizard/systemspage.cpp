@@ -1,4 +1,5 @@
 #include "wizard/systemspage.h"
+#include "wizard/startpicture.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -21,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The start picture's size on every page.
-const QSize kPictureSize(230, 560);
 }  // namespace
 
 TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
@@ -30,7 +30,7 @@ TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
 
     GroupBox2 = Named(new QGroupBox(this), "GroupBox2");
     Image1 = Named(new QLabel(GroupBox2), "Image1");
-    Image1->setFixedSize(kPictureSize);
+    Image1->setFixedSize(kStartPictureSize);
     auto* pictureLayout = new QVBoxLayout(GroupBox2);
     pictureLayout->setContentsMargins(4, 4, 4, 4);
     pictureLayout->addWidget(Image1);

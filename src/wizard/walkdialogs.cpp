@@ -10,37 +10,36 @@
 #include "common/dialogs.h"
 #include "common/named.h"
 
-namespace {
-
-// A small question window without a close box: text above, two buttons below.
-void BuildQuestion(QDialog* dialog, const QString& caption, const QString& text, QPushButton*& first,
-                   const QString& firstText, QPushButton*& second, const QString& secondText) {
-    dialog->setWindowTitle(caption);
-    dialog->setModal(true);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* label = Named(new QLabel(text, dialog), "Label1");
+QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
+                          QPushButton* first, QPushButton* second) {
+    dialog.setWindowTitle(caption);
+    dialog.setModal(true);
+    if (!closeBox) {
+        dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+    auto* label = Named(new QLabel(text, &dialog), "Label1");
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    first = Named(new QPushButton(firstText, dialog), "Button1");
-    second = Named(new QPushButton(secondText, dialog), "Button2");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(first);
     buttons->addWidget(second);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(dialog);
+    auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);
     layout->addLayout(buttons);
-    QObject::connect(second, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(second, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return label;
 }
-
-}  // namespace
 
 TErrorForm::TErrorForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ErrorForm"));
-    BuildQuestion(
-        this, QStringLiteral("Ошибка"),
+    Button1 = Named(new QPushButton(QStringLiteral("Продолжить"), this), "Button1");
+    Button2 = Named(new QPushButton(QStringLiteral("Исправить"), this), "Button2");
+    BuildQuestionForm(
+        *this, QStringLiteral("Ошибка"),
         QStringLiteral("Не все необходимые значения параметров системы указаны или значения не корректны."),
-        Button1, QStringLiteral("Продолжить"), Button2, QStringLiteral("Исправить"));
+        false, Button1, Button2);
     setFixedWidth(360);
     connect(Button1, &QPushButton::clicked, this, [this] {
         go_on = true;
@@ -57,8 +56,10 @@ void TErrorForm::showEvent(QShowEvent* event) {
 
 TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CheckForm"));
-    BuildQuestion(this, QStringLiteral("Kvarel_Order"), QStringLiteral("Перейти к следующей системе?"),
-                  Button1, QStringLiteral("Да"), Button2, QStringLiteral("Нет"));
+    Button1 = Named(new QPushButton(QStringLiteral("Да"), this), "Button1");
+    Button2 = Named(new QPushButton(QStringLiteral("Нет"), this), "Button2");
+    BuildQuestionForm(*this, QStringLiteral("Kvarel_Order"), QStringLiteral("Перейти к следующей системе?"),
+                      false, Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, [this] {
         yes = true;
         accept();

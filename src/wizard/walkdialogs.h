@@ -35,6 +35,13 @@ public:
     bool yes = false;
 };
 
+class QLabel;
+
+// Builds the usual small question window of the wizard: a caption, the text, and two buttons in a
+// row below it; the second button rejects. Without `closeBox` the title bar has no close button.
+QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
+                          QPushButton* first, QPushButton* second);
+
 // A value is missing when its text is empty or exactly "0".
 bool IsMissing(const QString& text);
 

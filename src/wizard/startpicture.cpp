@@ -1,4 +1,4 @@
-#include "app/startpicture.h"
+#include "wizard/startpicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
