@@ -128,6 +128,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The window manager's close box and Alt+F4: on a wizard page they act as that page's "Отмена".
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Init();

@@ -1,8 +1,10 @@
 // Saving orders and drafts, leaving the wizard, the preview from the final page and e-mail.
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <algorithm>
 #include <optional>
 
@@ -168,6 +170,21 @@ void TMainForm::CancelButtonClick(QWidget* page) {
 void TMainForm::CancelButton6Click() {
     if (state.order_saved || AskLeaveUnsaved(dialogs_, this)) {
         ShowStartMenu(Panel7);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // A close request never loses work: the program ends only once the wizard has been left.
+    QWidget* page = Pages->currentWidget();
+    if (page == Panel7) {
+        CancelButton6Click();
+    } else if (page != Panel1) {
+        CancelButtonClick(page);
+    }
+    if (Pages->currentWidget() == Panel1) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 

@@ -42,19 +42,35 @@ QByteArray JoinLines(const QStringList& lines) {
     return bytes;
 }
 
-FileResult ReadLineFile(const QString& path, QStringList& lines) {
-    QFile file(path);
+FileResult OpenForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly)) {
         return FileResult::Failure(
-            QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString()));
+            QStringLiteral("Не удалось открыть файл «%1»: %2").arg(file.fileName(), file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    return {};
+}
+
+FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes) {
+    QByteArray read = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) {
         return FileResult::Failure(
-            QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString()));
+            QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(file.fileName(), file.errorString()));
     }
-    lines = SplitLines(bytes);
+    bytes = std::move(read);
     return {};
+}
+
+FileResult ReadLineFile(const QString& path, QStringList& lines) {
+    QFile file(path);
+    QByteArray bytes;
+    FileResult result = OpenForReading(file);
+    if (result.ok) {
+        result = ReadBytes(file, bytes);
+    }
+    if (result.ok) {
+        lines = SplitLines(bytes);
+    }
+    return result;
 }
 
 FileResult WriteLineFile(const QString& path, const QStringList& lines) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ QByteArray JoinLines(const QStringList& lines);
 
 // Reads the whole file. On failure `lines` is left as it was.
 FileResult ReadLineFile(const QString& path, QStringList& lines);
+
+// The two steps of reading, for readers that look at a file before taking it whole: open `file`
+// (its name set) for reading; read from it at most `maxBytes` bytes (-1: all of it).
+FileResult OpenForReading(QFile& file);
+FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes = -1);
 
 // Replaces the file in one step: the lines go to a temporary file beside it, which takes the
 // file's place only when everything was written. A failed write leaves the old file whole.

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "common/dialogs.h"
-#include "common/programfolder.h"
 #include "storage/orderstore.h"
 
 const OrderFileKind kCompleteOrderFiles{kOrdersFolderName, u"Не обнаружено файлов заказов",
@@ -15,18 +14,18 @@ const OrderFileKind kDraftOrderFiles{kDraftsFolderName, u"Не обнаруже�
 
 QString ChooseOrderFile(Dialogs& dialogs, QWidget* parent, const QString& programFolder,
                         const OrderFileKind& kind, bool anyKind) {
-    // Where the program keeps its files; the dialog opens there when the expected folder is missing.
-    const QString programFile = QDir(programFolder).filePath(QFileInfo(ExecutablePath()).fileName());
+    // Where the program keeps its files; the dialog opens there, with no file chosen, when the
+    // expected folder is missing (a preselected program file would be read as an order on Enter).
     const QString folder = QDir(programFolder).filePath(kind.folderName);
     QString initialPath = folder;
     if (!QFileInfo(folder).isDir()) {
         ShowMessage(dialogs, parent, QCoreApplication::applicationName(),
                     QString::fromUtf16(kind.missingMessage));
-        initialPath = programFile;
+        initialPath = programFolder;
     }
     QString filter = QString::fromUtf16(kind.filter);
     if (anyKind) {
-        initialPath = programFile;
+        initialPath = programFolder;
         filter = QString::fromUtf16(kAnyOrderFilter);
     }
     return dialogs.OpenFileName(parent, initialPath, filter);

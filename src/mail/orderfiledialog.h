@@ -18,7 +18,7 @@ extern const OrderFileKind kDraftOrderFiles;
 inline constexpr char16_t kAnyOrderFilter[] = u"Файлы заказов КВАРЕЛ (*.kvo, *.kvn) |*.kvo; *.kvn";
 
 // The open dialog on the kind's folder; when that folder is missing, its message first and the dialog
-// at the program file's path. `anyKind` offers both kinds of files from the program file's path
+// in the program folder, no file chosen. `anyKind` offers both kinds of files from the program folder
 // (the message of a missing folder is still shown). Returns the chosen path, empty when cancelled.
 QString ChooseOrderFile(Dialogs& dialogs, QWidget* parent, const QString& programFolder,
                         const OrderFileKind& kind, bool anyKind = false);

@@ -156,9 +156,6 @@ private:
     void StorePipe(const Pipe& pipe, qint32& diameter, QString& range, bool& own, QString& ownMin,
                    QString& ownMax) const;
     void HideOwnRanges(bool clear);  // both pipes; `clear` empties the four edits too
-    void StorePipe(const QComboBox* diameterList, const QComboBox* rangeList, const QLineEdit* ownMinEdit,
-                   const QLineEdit* ownMaxEdit, qint32& diameter, QString& range, bool& own, QString& ownMin,
-                   QString& ownMax) const;
 
     bool Enabled(const QWidget* widget) const;
     bool Shown(const QWidget* widget) const;

@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("viewAny");
         QTest::addColumn<bool>("folderExists");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("initialFolder");  // empty: the program file's path
+        QTest::addColumn<QString>("initialFolder");  // empty: the program folder
         QTest::addColumn<QString>("filter");
         const QString complete = u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"_s;
         const QString drafts = u"Файлы не полных заказов КВАРЕЛ (*.kvn) |*.kvn"_s;
@@ -266,10 +266,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.shown[0].text, message);
         }
         QCOMPARE(dialogs.opened.size(), 1);
-        const QString expected =
-            initialFolder.isEmpty()
-                ? folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
-                : folder.filePath(initialFolder);
+        const QString expected = initialFolder.isEmpty() ? folder.path() : folder.filePath(initialFolder);
         QCOMPARE(dialogs.opened[0].initialPath, expected);
         QCOMPARE(dialogs.opened[0].filter, filter);
         QCOMPARE(form.order.number, 99);  // a cancelled open leaves the order alone

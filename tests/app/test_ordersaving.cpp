@@ -12,9 +12,12 @@
 
 #include "common/linefile.h"
 #include "common/today.h"
+#include "mail/mailer.h"
 #include "order/orderfile.h"
+#include "recordingmailer.h"
 #include "storage/orderstore.h"
 #include "storage/settingsfile.h"
+#include "wizard/finalpage.h"
 #include "wizardharness.h"
 
 using namespace Qt::StringLiterals;
@@ -135,6 +138,31 @@ private Q_SLOTS:
         QVERIFY(printEnabled);
         QCOMPARE(h.dialogs.shown.size(), 3);
         QCOMPARE(h.dialogs.shown[2].className, u"TPrintPreviewForm"_s);
+    }
+
+    // Both ways of sending hand the saved order file to the mail client.
+    void email() {
+        WizardHarness h;
+        RecordingMailer mailer;
+        h.form->SetMailer(mailer);
+        ComposeOrder(h);
+        h.dialogs.Queue([](QDialog& saved) {
+            PressIn(saved, u"Button2"_s);  // "Отправить заказ по E-Mail"; the dialog stays open
+            return PressIn(saved, u"Button3"_s);
+        });
+        h.Click(u"SaveFullButton"_s);
+        QCOMPARE(mailer.sent.size(), 1);
+        QCOMPARE(mailer.sent[0].attachmentPath, h.form->state.last_order_file);
+        QCOMPARE(mailer.sent[0].attachmentName, u"10.12.2006_17_Школа №5.kvo"_s);
+        QCOMPARE(mailer.sent[0].subject, u"Заказ на теплосчетчик КВАРЕЛ"_s);
+        QCOMPARE(h.dialogs.shown.size(), 1);  // no failure to report
+
+        h.dialogs.AnswerOpen(h.form->state.last_order_file);
+        h.Click(u"EmailButton"_s);
+        QCOMPARE(mailer.sent.size(), 2);
+        QCOMPARE(mailer.sent[1].attachmentPath, h.form->state.last_order_file);
+        QCOMPARE(h.dialogs.opened.constLast().initialPath, Orders(h));
+        QCOMPARE(h.form->state.opened_order_file, h.form->state.last_order_file);
     }
 
     // Anything missing makes the order a draft, offered with its own question.
@@ -347,6 +375,35 @@ private Q_SLOTS:
         QCOMPARE(draft.systems[2].diam_t_1, 200);
         QCOMPARE(draft.systems[2].length_term, u"120"_s);
         QVERIFY(draft.systems[2].filled);
+    }
+
+    // The window's close box on a wizard page asks as "Отмена" does; the program ends only when left.
+    void closeBox() {
+        WizardHarness h;
+        h.WriteSettings();
+        h.StartOrder({{0, 1}});
+        h.form->show();
+        h.AnswerButton(u"Button2"_s);  // "Отмена" of the cancel question
+        QVERIFY(!h.form->close());
+        QVERIFY(h.form->isVisible());
+        QCOMPARE(h.CurrentPage(), u"Panel2"_s);
+
+        h.dialogs.Queue([](QDialog& dialog) { return PressIn(dialog, u"Button1"_s); });  // save and leave
+        QVERIFY(h.form->close());
+        QCOMPARE(FilesIn(Drafts(h)), QStringList{u"10.12.2006_17_.kvn"_s});
+
+        // On the final page it asks to leave unsaved; on the start menu it is "Выход".
+        WizardHarness last;
+        ComposeOrder(last);
+        last.form->show();
+        last.AnswerButton(u"sButton2"_s);
+        QVERIFY(!last.form->close());
+        QCOMPARE(last.dialogs.shown.constLast().title, u"Выход без сохранения"_s);
+        QCOMPARE(last.CurrentPage(), u"Panel7"_s);
+        last.form->ShowStartMenu(last.form->Panel7);
+        const int asked = last.dialogs.shown.size();
+        QVERIFY(last.form->close());
+        QCOMPARE(last.dialogs.shown.size(), asked);
     }
 
     void cancelOnFinalPage() {

@@ -179,6 +179,40 @@ private Q_SLOTS:
         QVERIFY(result.err.endsWith(u'\n'));
     }
 
+    // What is not an order file at all gives no JSON and no card, only one line of complaint.
+    void refusesWhatIsNotAnOrderFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("bytes");
+        QFile sample(QStringLiteral(SAMPLE_ORDER));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QByteArray order = sample.readAll();
+        const QByteArray withNul = QByteArray(order).insert(order.size() / 2, '\0');
+        const QByteArray tooLarge = order + QByteArray(1024 * 1024, ' ');
+        QTest::newRow("json, NUL byte") << u"json"_s << withNul;
+        QTest::newRow("card, NUL byte") << u"card"_s << withNul;
+        QTest::newRow("json, over 1 MiB") << u"json"_s << tooLarge;
+        QTest::newRow("card, over 1 MiB") << u"card"_s << tooLarge;
+    }
+    void refusesWhatIsNotAnOrderFile() {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"вложение.kvo"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+
+        const Result result = Kvo({command, path});  // a card would go beside the order
+
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.err.count(u'\n'), 1);
+        QVERIFY2(result.err.startsWith(u"kvo: Файл «%1» не является файлом заказа КВАРЕЛ: "_s.arg(path)),
+                 qPrintable(result.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"вложение.kvo"_s});
+    }
+
     void help() {
         const Result result = Kvo({u"--help"_s});
         QCOMPARE(result.status, 0);

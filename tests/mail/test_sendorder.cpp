@@ -136,10 +136,10 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown[0].text, u"Не обнаружено файлов заказов"_s);
         QCOMPARE(dialogs.shown[0].title, QCoreApplication::applicationName());
-        // Still the dialog, at the program file's path.
+        // Still the dialog, in the program folder with no file chosen.
         QCOMPARE(dialogs.opened.size(), 1);
         QCOMPARE(dialogs.opened[0].initialPath,
-                 folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+                 folder.path());
         QCOMPARE(dialogs.opened[0].filter, u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"_s);
         QCOMPARE(mailer.sent.size(), 1);
         QCOMPARE(opened, chosen);

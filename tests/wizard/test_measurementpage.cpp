@@ -1,5 +1,4 @@
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolButton>
 
 #include "measurementharness.h"
