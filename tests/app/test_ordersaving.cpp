@@ -1,5 +1,6 @@
 // Composing, saving, leaving and reopening orders through the real main window.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "common/cp1251.h"
 #include "common/linefile.h"
 #include "common/today.h"
 #include "mail/mailer.h"
@@ -93,6 +95,15 @@ private Q_SLOTS:
         const QString path = QDir(Orders(h)).filePath(u"10.12.2006_17_Школа №5.kvo"_s);
         QCOMPARE(h.form->state.last_order_file, path);
 
+        // Byte for byte: Windows-1251, every line ended by CR LF.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, cp1251::Encode(WriteOrderLines(h.form->order).join(u"\r\n"_s) + u"\r\n"_s));
+        QVERIFY(
+            bytes.startsWith("17\r\n10.12.2006\r\n2\r\n\xd8\xea\xee\xeb\xe0 \xb9"
+                             "5\r\n"));
+
         TOrder saved;
         QVERIFY(LoadOrderFile(path, saved).ok);
         QCOMPARE(saved.number, 17);
@@ -108,6 +119,91 @@ private Q_SLOTS:
         // The next order proposes the following number.
         h.Click(u"New_Zakaz_Button"_s);
         QCOMPARE(h.Find<QLineEdit>(u"n_order_Edit"_s)->text(), u"18"_s);
+    }
+
+    // An order of several types composed as a user clicks, saved, reopened as the base of a new order
+    // and walked again: every page shows what was saved, and saving again writes the same order.
+    void roundTripThroughFile() {
+        WizardHarness h;
+        h.WriteSettings();
+        h.StartOrder({{1, 1}, {4, 1}, {8, 1}});  // oz2c, gvs, r1c
+        h.Click(u"NextButton1"_s);
+        h.Pick(u"Diam_t_ComboBox"_s, u"80"_s);
+        h.Click(u"NextButton2"_s);
+        h.Pick(u"length_term_ComboBox"_s, u"120"_s);
+        h.AnswerNextSystem(true);
+        h.Click(u"NextButton3"_s);
+        h.Find<QRadioButton>(u"impulse_dr_RadioButton"_s)->click();
+        for (int i = 0; i < 3; ++i) {
+            h.Arrow(u"for_litr_impulse_1_UpDown"_s, true);
+            h.Arrow(u"for_litr_impulse_2_UpDown"_s, true);
+        }
+        h.Click(u"NextButton2"_s);
+        h.AnswerNextSystem(true);
+        h.Click(u"NextButton3"_s);
+        h.Pick(u"Diam_t_ComboBox"_s, u"40"_s);
+        h.Click(u"NextButton2"_s);
+        h.Find<QRadioButton>(u"temperature_var_RadioButton"_s)->click();
+        h.Pick(u"length_term_cold_ComboBox"_s, u"100"_s);
+        h.Click(u"NextButton3"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel5"_s);
+        h.Find<QCheckBox>(u"CheckBox2"_s)->click();
+        h.Click(u"NextButton4"_s);
+        h.Arrow(u"UpDown12"_s, true);  // an archiver brings its interface unit and software
+        h.Find<QLineEdit>(u"Edit7"_s)->setText(u"25"_s);
+        h.Click(u"NextButton5"_s);
+        h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
+        h.Pick(u"NamesComboBox"_s, u"Иванов"_s);
+        h.Find<QLineEdit>(u"n_order_Edit"_s)->setText(u"17"_s);
+        h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"Школа №5"_s);
+        QStringList notes;
+        for (int i = 1; i <= 10; ++i) {
+            notes << u"примечание %1"_s.arg(i);
+        }
+        h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(notes.join(u'\n'));
+        h.AnswerButton(u"Button3"_s);
+        h.Click(u"SaveFullButton"_s);
+        const TOrder composed = h.form->order;
+        QCOMPARE(composed.notes.lines[9], u"примечание 10"_s);
+
+        h.dialogs.AnswerOpen(h.form->state.last_order_file);
+        h.Click(u"New_Zakaz_On_Old_Button"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel2"_s);
+        QCOMPARE(h.Find<QLineEdit>(u"n_order_Edit"_s)->text(), u"18"_s);
+        QCOMPARE(h.Find<QLineEdit>(u"gvsEdit"_s)->text(), u"1"_s);
+        h.Click(u"NextButton1"_s);
+        QCOMPARE(h.Find<QComboBox>(u"Diam_t_2_ComboBox"_s)->currentText(), u"80"_s);
+        h.Click(u"NextButton2"_s);
+        QCOMPARE(h.Find<QComboBox>(u"length_term_ComboBox"_s)->currentText(), u"120"_s);
+        h.AnswerNextSystem(true);
+        h.Click(u"NextButton3"_s);
+        QVERIFY(h.Find<QRadioButton>(u"impulse_dr_RadioButton"_s)->isChecked());
+        QCOMPARE(h.Find<QLineEdit>(u"litr_impulse_2_Edit"_s)->text(), u"3"_s);
+        h.Click(u"NextButton2"_s);
+        h.AnswerNextSystem(true);
+        h.Click(u"NextButton3"_s);
+        h.Click(u"NextButton2"_s);
+        QVERIFY(h.Find<QRadioButton>(u"temperature_var_RadioButton"_s)->isChecked());
+        QCOMPARE(h.Find<QComboBox>(u"length_term_cold_ComboBox"_s)->currentText(), u"100"_s);
+        h.Click(u"NextButton3"_s);
+        QVERIFY(h.Find<QCheckBox>(u"CheckBox2"_s)->isChecked());
+        h.Click(u"NextButton4"_s);
+        QCOMPARE(h.Find<QLineEdit>(u"Edit4"_s)->text(), u"1"_s);
+        QCOMPARE(h.Find<QLineEdit>(u"Edit7"_s)->text(), u"25"_s);
+        h.Click(u"NextButton5"_s);
+        QCOMPARE(h.Find<QComboBox>(u"NamesComboBox"_s)->currentText(), u"Иванов"_s);
+        QCOMPARE(h.Find<QPlainTextEdit>(u"PSMemo"_s)->toPlainText(), notes.join(u'\n'));
+        h.AnswerButton(u"Button3"_s);
+        h.Click(u"SaveFullButton"_s);
+
+        TOrder again;
+        QVERIFY(LoadOrderFile(QDir(Orders(h)).filePath(u"10.12.2006_18_Школа №5.kvo"_s), again).ok);
+        QCOMPARE(again.number, 18);
+        QCOMPARE(again.customer, composed.customer);
+        QCOMPARE(again.extras, composed.extras);
+        QCOMPARE(again.notes, composed.notes);
+        QCOMPARE(again.systems, composed.systems);
+        QCOMPARE(StoredOrderNumber(h.folder.path()), u"18"_s);
     }
 
     // The save dialog's card preview may print; the final page's preview may not.
