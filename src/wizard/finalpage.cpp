@@ -1,7 +1,9 @@
 #include "wizard/finalpage.h"
 #include "wizard/startpicture.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,38 +11,73 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <memory>
 
+#include "card/paintersurface.h"
 #include "common/cp1251.h"
 #include "common/dialogs.h"
 #include "common/named.h"
 #include "wizard/featurespage.h"
+#include "wizard/pagelayout.h"
 #include "wizard/walkdialogs.h"
 
 namespace {
 
+constexpr int kNoteFontPixels = 12;
+// Card units are pixels at 96 per inch, where the card's 8-point note font is 32/3 pixels high.
+constexpr int kNoteWrapPixels = kNoteCardWidth * kNoteFontPixels * 3 / 32;
+
+int MemoLineCount(const QString& text) {
+    return static_cast<int>(NoteMemoLines(text).size());
+}
+
 // The notes memo. Its lines go into the Windows-1251 order file, so it refuses characters the code
 // page cannot hold, as the program's edits do; a line break always starts a new line of its own.
+// The order keeps ten note lines, so the memo refuses any edit after which it would hold more
+// (typed, pasted, dropped, or a deletion that makes a line wrap anew) and shows its hint. It wraps
+// at a fixed width whatever the page's size, so the lines the user sees are the ones saved.
 class TNotesMemo : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    TNotesMemo(QLabel* limitHint, QWidget* parent) : QPlainTextEdit(parent), limit_hint_(limitHint) {
+        setFont(NoteFont());
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A scroll bar would narrow the text and move the line breaks.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FitWidth();
+        setMinimumHeight(fontMetrics().lineSpacing() * (kMaxNoteLines + 1));
+        connect(document(), &QTextDocument::contentsChanged, this, [this] {
+            const int lines = MemoLineCount(toPlainText());
+            if (lines > kMaxNoteLines) {
+                limit_hint_->show();
+            } else if (lines < kMaxNoteLines) {
+                limit_hint_->hide();
+            }
+        });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::InsertLineSeparator)) {
             // A soft line break would stay inside one note line; make it a real one.
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QPlainTextEdit::keyPressEvent(&enter);
+            Guarded([&] { QPlainTextEdit::keyPressEvent(&enter); });
             return;
         }
         if (!cp1251::CanEncode(event->text())) {
             return;
         }
-        QPlainTextEdit::keyPressEvent(event);
+        Guarded([&] { QPlainTextEdit::keyPressEvent(event); });
     }
 
     void insertFromMimeData(const QMimeData* source) override {
@@ -55,11 +92,17 @@ protected:
             }
         }
         if (!cp1251::CanEncode(text)) {
-            return;  // refused whole, as the edits refuse a paste
+            refusal_ = Refusal::Encoding;  // refused whole, as the edits refuse a paste
+            return;
+        }
+        if (text.count(u'\n') >= kMaxNoteLines) {
+            refusal_ = Refusal::Limit;  // can never fit; not even tried
+            ShowLimitHint();
+            return;
         }
         QMimeData plain;
         plain.setText(text);
-        QPlainTextEdit::insertFromMimeData(&plain);
+        Guarded([&] { QPlainTextEdit::insertFromMimeData(&plain); });
     }
 
     void inputMethodEvent(QInputMethodEvent* event) override {
@@ -68,9 +111,106 @@ protected:
             QPlainTextEdit::inputMethodEvent(&refused);
             return;
         }
-        QPlainTextEdit::inputMethodEvent(event);
+        Guarded([&] { QPlainTextEdit::inputMethodEvent(event); });
     }
+
+    // A move within the memo removes the dragged text and inserts it: both are taken back together.
+    void dropEvent(QDropEvent* event) override {
+        Guarded([&] { QPlainTextEdit::dropEvent(event); });
+    }
+
+    // The standard menu, run here so that its cut, delete and paste are checked like keys.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+        Guarded([&] { menu->exec(event->globalPos()); });
+    }
+
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::StyleChange) {
+            FitWidth();
+        }
+    }
+
+private:
+    enum class Refusal { None, Encoding, Limit };
+
+    // The text is laid out exactly NoteWrapWidth() pixels wide.
+    void FitWidth() {
+        setViewportMargins(0, 0, 0, 0);
+        const qreal margin = document()->documentMargin();
+        setFixedWidth(NoteWrapWidth() + qCeil(2 * margin) + 2 * frameWidth());
+    }
+
+    void ShowLimitHint() { limit_hint_->show(); }
+
+    // Runs one user edit and takes it back whole when it was refused on the way or leaves more lines
+    // than the memo may hold (and more than it held: text shown from a file may hold more, and can
+    // then still be shortened).
+    template <typename Edit>
+    void Guarded(Edit edit) {
+        if (guarding_) {
+            edit();
+            return;
+        }
+        guarding_ = true;
+        refusal_ = Refusal::None;
+        QTextDocument* doc = document();
+        const QString before = doc->toPlainText();
+        const QTextCursor cursor = textCursor();
+        const int steps = doc->availableUndoSteps();
+        const bool modified = doc->isModified();
+        doc->setModified(false);  // the edit then gets an undo step of its own and can be undone alone
+        edit();
+        const QString after = doc->toPlainText();
+        bool changed = after != before;
+        if (changed && refusal_ == Refusal::None) {
+            const int lines = MemoLineCount(after);
+            if (lines > kMaxNoteLines && lines > MemoLineCount(before)) {
+                refusal_ = Refusal::Limit;
+            }
+        }
+        if (changed && refusal_ != Refusal::None) {
+            TakeBack(before, steps, cursor.anchor(), cursor.position());
+            changed = false;
+        }
+        doc->setModified(modified || changed);
+        guarding_ = false;
+        if (refusal_ == Refusal::Limit) {
+            ShowLimitHint();
+        }
+    }
+
+    void TakeBack(const QString& before, int steps, int anchor, int position) {
+        QTextDocument* doc = document();
+        while (doc->availableUndoSteps() > steps) {
+            doc->undo();
+        }
+        doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+        if (doc->toPlainText() != before) {
+            setPlainText(before);  // not expected; the text matters more than the undo history
+        }
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+
+    QLabel* limit_hint_;
+    bool guarding_ = false;
+    Refusal refusal_ = Refusal::None;
 };
+
+// The entries that hold text, in order.
+QStringList NonEmpty(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (!line.isEmpty()) {
+            kept << line;
+        }
+    }
+    return kept;
+}
 
 // Selects the last item equal to the text (exact comparison), or none.
 void SelectLastEqual(QComboBox* box, const QString& text) {
@@ -108,8 +248,9 @@ TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     OrgNamesComboBox = Named(new QComboBox(group), "OrgNamesComboBox");
     NamesComboBox = Named(new QComboBox(group), "NamesComboBox");
     CommentEdit = Named(new QLineEdit(group), "CommentEdit");
-    PSMemo = Named(new TNotesMemo(group), "PSMemo");
-    PSMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    NotesLimitLabel =
+        Named(new QLabel(QStringLiteral("Не более 10 строк примечаний"), group), "NotesLimitLabel");
+    PSMemo = Named(new TNotesMemo(NotesLimitLabel, group), "PSMemo");
     PSMemo->setTabChangesFocus(true);
     Print_Preview_Button =
         Named(new QPushButton(QStringLiteral("Предварительный просмотр"), group), "Print_Preview_Button");
@@ -133,7 +274,13 @@ TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     groupLayout->addWidget(
         BuddyLabel(QStringLiteral("Примечания(то что не удалось указать в программе):"), PSMemo, group));
     groupLayout->addWidget(PSMemo, 1);
+    QPalette hintPalette = NotesLimitLabel->palette();
+    hintPalette.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    NotesLimitLabel->setPalette(hintPalette);
+    NotesLimitLabel->hide();
+    KeepPlaceWhenHidden(std::initializer_list<QWidget*>{NotesLimitLabel});
     auto* actions = new QHBoxLayout;
+    actions->addWidget(NotesLimitLabel);
     actions->addStretch();
     actions->addWidget(Print_Preview_Button);
     actions->addWidget(SaveFullButton);
@@ -217,21 +364,56 @@ void TFinalPage::ShowCustomer(const TCustomerInfo& customer) {
 
 void TFinalPage::CollectNotes(TOrderNotes& notes) const {
     notes.comment = CommentEdit->text();
-    // Lines beyond the tenth have no place in the order.
-    const QTextDocument* memo = PSMemo->document();
+    // An empty line would end the notes of the order, and whatever follows it would be lost.
+    const QString text = PSMemo->toPlainText();
+    QStringList lines = NonEmpty(NoteMemoLines(text));
+    if (lines.size() > kMaxNoteLines) {
+        lines = NonEmpty(text.split(u'\n'));
+    }
     for (int i = 0; i < kMaxNoteLines; ++i) {
-        notes.lines[static_cast<size_t>(i)] =
-            i < memo->blockCount() ? memo->findBlockByNumber(i).text() : QString();
+        notes.lines[static_cast<size_t>(i)] = i < lines.size() ? lines[i] : QString();
     }
 }
 
 void TFinalPage::ShowNotes(const TOrderNotes& notes) {
     CommentEdit->setText(notes.comment);
-    PSMemo->clear();
-    const int count = NoteLineCount(notes);
-    for (int i = 0; i < count; ++i) {
-        PSMemo->appendPlainText(notes.lines[static_cast<size_t>(i)]);
+    // A file may hold an empty note line among others; what follows it is still shown, and saved.
+    PSMemo->setPlainText(NonEmpty(QStringList(notes.lines.begin(), notes.lines.end())).join(u'\n'));
+}
+
+QFont NoteFont() {
+    InstallCardFontSubstitution();
+    QFont font(QStringLiteral("Times New Roman"));  // the card's typeface
+    font.setStyleHint(QFont::Serif);
+    font.setKerning(false);  // as on the card
+    font.setPixelSize(kNoteFontPixels);
+    return font;
+}
+
+int NoteWrapWidth() {
+    return kNoteWrapPixels;
+}
+
+QStringList NoteMemoLines(const QString& text) {
+    const QFont font = NoteFont();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& typed : text.split(u'\n')) {
+        if (typed.isEmpty()) {
+            lines << typed;
+            continue;
+        }
+        QTextLayout layout(typed, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(kNoteWrapPixels);
+            lines << typed.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
     }
+    return lines;
 }
 
 int FinalPageCode(const QString& numberText, const QString& organisation, const QString& contact) {

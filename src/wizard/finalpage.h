@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -40,8 +41,12 @@ public:
     // organisation and contact person where the lists hold them.
     void ShowCustomer(const TCustomerInfo& customer);
 
-    // The comment and at most the first ten lines of the memo.
+    // The comment and the memo's lines as the memo shows them (wrapped), empty ones left out, so
+    // that a blank line does not end the notes. The memo holds at most ten lines; should it hold
+    // more (set from code or from a file), the typed lines are taken whole instead of wrapped, so
+    // that nothing is lost, and beyond ten none.
     void CollectNotes(TOrderNotes& notes) const;
+    // The comment, and every non-empty note line of the order, one memo line each.
     void ShowNotes(const TOrderNotes& notes);
 
     QLabel* Image8 = nullptr;  // shows the start picture
@@ -49,7 +54,10 @@ public:
     QComboBox* OrgNamesComboBox = nullptr;
     QComboBox* NamesComboBox = nullptr;
     QLineEdit* CommentEdit = nullptr;
-    QPlainTextEdit* PSMemo = nullptr;  // refuses what Windows-1251 cannot hold; lines are kept whole
+    // Refuses what Windows-1251 cannot hold and any edit that would make it hold more than ten lines;
+    // wraps long lines as the card will (see NoteMemoLines).
+    QPlainTextEdit* PSMemo = nullptr;
+    QLabel* NotesLimitLabel = nullptr;  // "Не более 10 строк примечаний", shown when the memo refuses
     QPushButton* Print_Preview_Button = nullptr;
     QPushButton* SaveFullButton = nullptr;
     QPushButton* BackButton6 = nullptr;
@@ -59,6 +67,21 @@ private:
     Dialogs& dialogs_;
     const QString program_folder_;
 };
+
+// Notes stand on the order card in its typeface at 8 points from x = 50, with the products table from
+// x = 720 possibly beside them. A note line is at most this wide in card units, which keeps it
+// within the card's lower block with room to spare for printers whose text runs a little wider.
+inline constexpr int kNoteCardWidth = 450;
+
+// The memo writes in the card's typeface, larger, and wraps at the width that matches
+// kNoteCardWidth on the card, so its lines are the card's note lines.
+QFont NoteFont();
+int NoteWrapWidth();  // pixels of NoteFont
+
+// The memo lines of a notes text: every typed line broken where it would pass the note width, at a
+// word boundary where there is one. Joined again they give the typed line; an empty typed line
+// stays one empty memo line.
+QStringList NoteMemoLines(const QString& text);
 
 // The final page's result: 3 when the number text is empty or exactly "0", else 1 without an
 // organisation, else 2 without a contact person, else 0.

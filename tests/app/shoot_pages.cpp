@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -47,6 +50,22 @@ int main(int argc, char** argv) {
     ok = Save(h, folder, u"page-measurement.png"_s) && ok;
     h.Click(u"NextButton2"_s);
     h.Find<QCheckBox>(u"dop_channel_CheckBox"_s)->setChecked(true);
+    h.Find<QRadioButton>(u"kind_dop_channel_1_RadioButton"_s)->click();
     ok = Save(h, folder, u"page-temperature.png"_s) && ok;
+    h.Find<QCheckBox>(u"dop_channel_CheckBox"_s)->setChecked(false);
+    for (int n = 2; n <= 4; ++n) {
+        h.AnswerNextSystem(true);
+        h.Click(u"NextButton3"_s);
+        h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
+        h.Click(u"NextButton2"_s);
+    }
+    h.Click(u"NextButton3"_s);
+    h.Click(u"NextButton4"_s);
+    h.Click(u"NextButton5"_s);
+    h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
+    h.Pick(u"NamesComboBox"_s, u"Иванов"_s);
+    h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"Школа №5"_s);
+    h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(u"Монтаж в сентябре.\nСчет на предоплату."_s);
+    ok = Save(h, folder, u"page-final.png"_s) && ok;
     return ok ? 0 : 1;
 }
