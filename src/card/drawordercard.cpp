@@ -7,13 +7,14 @@
 #include <limits>
 #include <span>
 
+#include "card/paintersurface.h"
 #include "order/systemtypes.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCardFont = u"Times New Roman"_s;
+const QString& kCardFont = kCardFontName;
 constexpr int kCardCharset = 214;  // what the card has always asked for; Unicode surfaces ignore it
 constexpr int kTitleSize = 14;
 constexpr int kDateSize = 12;

@@ -7,7 +7,7 @@
 using namespace Qt::StringLiterals;
 
 void InstallCardFontSubstitution() {
-    const QString family = u"Times New Roman"_s;
+    const QString& family = kCardFontName;
     const QString substitute = u"Liberation Serif"_s;
     if (!QFont::substitutes(family).contains(substitute)) {
         QFont::insertSubstitution(family, substitute);

@@ -27,5 +27,8 @@ private:
     QPoint position_;
 };
 
-// Makes "Times New Roman" fall back to Liberation Serif, which has its metrics, where it is missing.
+// The typeface of the card (and of the pictures and notes that must measure like it).
+inline const QString kCardFontName = QStringLiteral("Times New Roman");
+
+// Makes the card's typeface fall back to Liberation Serif, which has its metrics, where it is missing.
 void InstallCardFontSubstitution();

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,10 +17,12 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <limits>
 #include <memory>
 
 #include "card/paintersurface.h"
@@ -36,8 +39,62 @@ constexpr int kNoteFontPixels = 12;
 // Card units are pixels at 96 per inch, where the card's 8-point note font is 32/3 pixels high.
 constexpr int kNoteWrapPixels = kNoteCardWidth * kNoteFontPixels * 3 / 32;
 
-int MemoLineCount(const QString& text) {
-    return static_cast<int>(NoteMemoLines(text).size());
+QFont NoteFont() {
+    InstallCardFontSubstitution();
+    QFont font(kCardFontName);
+    font.setStyleHint(QFont::Serif);
+    font.setKerning(false);  // as on the card
+    font.setPixelSize(kNoteFontPixels);
+    return font;
+}
+
+// The memo lines of the text, up to the first `limit` of them.
+QStringList WrapNotes(const QString& text, qsizetype limit) {
+    const QFont font = NoteFont();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    qsizetype start = 0;
+    while (lines.size() < limit) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) {
+            end = text.size();
+        }
+        const QString typed = text.mid(start, end - start);
+        if (typed.isEmpty()) {
+            lines << typed;
+        } else {
+            QTextLayout layout(typed, font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < limit;
+                 line = layout.createLine()) {
+                line.setLineWidth(kNoteWrapPixels);
+                lines << typed.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+        }
+        if (end == text.size()) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The number of memo lines of the text, counted up to one more than `most`.
+int MemoLineCount(const QString& text, int most = kMaxNoteLines) {
+    return static_cast<int>(WrapNotes(text, most + 1).size());
+}
+
+// The memo's text, lines separated by "\n", as typed (toPlainText() would turn no-break spaces,
+// which the code page holds, into blanks).
+QString MemoText(const QPlainTextEdit* memo) {
+    QStringList lines;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    return lines.join(u'\n');
 }
 
 // The notes memo. Its lines go into the Windows-1251 order file, so it refuses characters the code
@@ -57,7 +114,7 @@ public:
         FitWidth();
         setMinimumHeight(fontMetrics().lineSpacing() * (kMaxNoteLines + 1));
         connect(document(), &QTextDocument::contentsChanged, this, [this] {
-            const int lines = MemoLineCount(toPlainText());
+            const int lines = MemoLineCount(MemoText(this));
             if (lines > kMaxNoteLines) {
                 limit_hint_->show();
             } else if (lines < kMaxNoteLines) {
@@ -95,8 +152,8 @@ protected:
             refusal_ = Refusal::Encoding;  // refused whole, as the edits refuse a paste
             return;
         }
-        if (text.count(u'\n') >= kMaxNoteLines) {
-            refusal_ = Refusal::Limit;  // can never fit; not even tried
+        if (!Fits(text)) {
+            refusal_ = Refusal::Limit;  // not even tried: the text may be large
             ShowLimitHint();
             return;
         }
@@ -135,14 +192,32 @@ protected:
 private:
     enum class Refusal { None, Encoding, Limit };
 
-    // The text is laid out exactly NoteWrapWidth() pixels wide.
+    // The text is laid out exactly kNoteWrapPixels wide.
     void FitWidth() {
         setViewportMargins(0, 0, 0, 0);
         const qreal margin = document()->documentMargin();
-        setFixedWidth(NoteWrapWidth() + qCeil(2 * margin) + 2 * frameWidth());
+        setFixedWidth(kNoteWrapPixels + qCeil(2 * margin) + 2 * frameWidth());
     }
 
     void ShowLimitHint() { limit_hint_->show(); }
+
+    // Whether the memo may take the text in place of its selection.
+    bool Fits(const QString& text) const {
+        const QString before = MemoText(this);
+        const QTextCursor cursor = textCursor();
+        QString after = before;
+        after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), text);
+        return Allowed(before, after);
+    }
+
+    // At most ten lines, or, for a memo that holds more (shown from a file), no more than before.
+    static bool Allowed(const QString& before, const QString& after) {
+        int most = kMaxNoteLines;
+        if (MemoLineCount(before) > kMaxNoteLines) {
+            most = static_cast<int>(NoteMemoLines(before).size());
+        }
+        return MemoLineCount(after, most) <= most;
+    }
 
     // Runs one user edit and takes it back whole when it was refused on the way or leaves more lines
     // than the memo may hold (and more than it held: text shown from a file may hold more, and can
@@ -156,22 +231,20 @@ private:
         guarding_ = true;
         refusal_ = Refusal::None;
         QTextDocument* doc = document();
-        const QString before = doc->toPlainText();
-        const QTextCursor cursor = textCursor();
+        const QString before = MemoText(this);
+        const int anchor = textCursor().anchor();  // numbers: a cursor would move with the edit
+        const int position = textCursor().position();
         const int steps = doc->availableUndoSteps();
         const bool modified = doc->isModified();
         doc->setModified(false);  // the edit then gets an undo step of its own and can be undone alone
         edit();
-        const QString after = doc->toPlainText();
+        const QString after = MemoText(this);
         bool changed = after != before;
-        if (changed && refusal_ == Refusal::None) {
-            const int lines = MemoLineCount(after);
-            if (lines > kMaxNoteLines && lines > MemoLineCount(before)) {
-                refusal_ = Refusal::Limit;
-            }
+        if (changed && refusal_ == Refusal::None && !Allowed(before, after)) {
+            refusal_ = Refusal::Limit;
         }
         if (changed && refusal_ != Refusal::None) {
-            TakeBack(before, steps, cursor.anchor(), cursor.position());
+            TakeBack(before, steps, anchor, position);
             changed = false;
         }
         doc->setModified(modified || changed);
@@ -187,7 +260,7 @@ private:
             doc->undo();
         }
         doc->clearUndoRedoStacks(QTextDocument::RedoStack);
-        if (doc->toPlainText() != before) {
+        if (MemoText(this) != before) {
             setPlainText(before);  // not expected; the text matters more than the undo history
         }
         QTextCursor cursor = textCursor();
@@ -279,8 +352,8 @@ TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     NotesLimitLabel->setPalette(hintPalette);
     NotesLimitLabel->hide();
     KeepPlaceWhenHidden(std::initializer_list<QWidget*>{NotesLimitLabel});
+    groupLayout->addWidget(NotesLimitLabel);
     auto* actions = new QHBoxLayout;
-    actions->addWidget(NotesLimitLabel);
     actions->addStretch();
     actions->addWidget(Print_Preview_Button);
     actions->addWidget(SaveFullButton);
@@ -365,7 +438,7 @@ void TFinalPage::ShowCustomer(const TCustomerInfo& customer) {
 void TFinalPage::CollectNotes(TOrderNotes& notes) const {
     notes.comment = CommentEdit->text();
     // An empty line would end the notes of the order, and whatever follows it would be lost.
-    const QString text = PSMemo->toPlainText();
+    const QString text = MemoText(PSMemo);
     QStringList lines = NonEmpty(NoteMemoLines(text));
     if (lines.size() > kMaxNoteLines) {
         lines = NonEmpty(text.split(u'\n'));
@@ -381,39 +454,8 @@ void TFinalPage::ShowNotes(const TOrderNotes& notes) {
     PSMemo->setPlainText(NonEmpty(QStringList(notes.lines.begin(), notes.lines.end())).join(u'\n'));
 }
 
-QFont NoteFont() {
-    InstallCardFontSubstitution();
-    QFont font(QStringLiteral("Times New Roman"));  // the card's typeface
-    font.setStyleHint(QFont::Serif);
-    font.setKerning(false);  // as on the card
-    font.setPixelSize(kNoteFontPixels);
-    return font;
-}
-
-int NoteWrapWidth() {
-    return kNoteWrapPixels;
-}
-
 QStringList NoteMemoLines(const QString& text) {
-    const QFont font = NoteFont();
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString& typed : text.split(u'\n')) {
-        if (typed.isEmpty()) {
-            lines << typed;
-            continue;
-        }
-        QTextLayout layout(typed, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(kNoteWrapPixels);
-            lines << typed.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
-    }
-    return lines;
+    return WrapNotes(text, std::numeric_limits<qsizetype>::max());
 }
 
 int FinalPageCode(const QString& numberText, const QString& organisation, const QString& contact) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -68,19 +67,16 @@ private:
     const QString program_folder_;
 };
 
-// Notes stand on the order card in its typeface at 8 points from x = 50, with the products table from
-// x = 720 possibly beside them. A note line is at most this wide in card units, which keeps it
-// within the card's lower block with room to spare for printers whose text runs a little wider.
-inline constexpr int kNoteCardWidth = 450;
+// Notes stand on the order card in its typeface at 8 points from x = 50; the features, notes and
+// signature block ends at x = 505 and the products table, from x = 720, may stand beside the notes.
+// A note line is at most this wide in card units: within the block, with room to spare for printers
+// whose text runs a little wider than on the screen.
+inline constexpr int kNoteCardWidth = 420;
 
-// The memo writes in the card's typeface, larger, and wraps at the width that matches
-// kNoteCardWidth on the card, so its lines are the card's note lines.
-QFont NoteFont();
-int NoteWrapWidth();  // pixels of NoteFont
-
-// The memo lines of a notes text: every typed line broken where it would pass the note width, at a
-// word boundary where there is one. Joined again they give the typed line; an empty typed line
-// stays one empty memo line.
+// The memo lines of a notes text (typed lines separated by "\n"): every typed line broken where it
+// would pass kNoteCardWidth on the card, at a word boundary where there is one. Joined again they
+// give the typed line; an empty typed line stays one empty memo line. The memo shows its text in the
+// card's typeface, larger, broken at exactly these places.
 QStringList NoteMemoLines(const QString& text);
 
 // The final page's result: 3 when the number text is empty or exactly "0", else 1 without an

@@ -326,7 +326,7 @@ void ShowSchemePicture(QLabel* image, int n, int typeIndex) {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::TextAntialiasing);
         InstallCardFontSubstitution();
-        QFont font(u"Times New Roman"_s);
+        QFont font(kCardFontName);
         font.setStyleHint(QFont::Serif);
         font.setPointSize(34);
         p.setFont(font);

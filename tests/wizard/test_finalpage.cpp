@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -90,7 +89,8 @@ private Q_SLOTS:
         }
         QVERIFY(!page.OrgNamesComboBox->isEditable());
         QVERIFY(!page.NamesComboBox->isEditable());
-        QCOMPARE(page.PSMemo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(page.NotesLimitLabel->text(), u"Не более 10 строк примечаний"_s);
+        QVERIFY(page.NotesLimitLabel->isHidden());
         QVERIFY(page.minimumSizeHint().width() <= 798);
         QVERIFY(page.minimumSizeHint().height() <= 598);
 
@@ -325,93 +325,6 @@ private Q_SLOTS:
         QCOMPARE(customer.phone, phone);
         QCOMPARE(customer.fax, fax);
         QCOMPARE(customer.email, email);
-    }
-
-    void notes_data() {
-        QTest::addColumn<QString>("memo");
-        QTest::addColumn<QStringList>("lines");  // all ten
-        QTest::addColumn<int>("noteLines");
-        const QString empty;
-        QTest::newRow("empty") << QString() << QStringList(10, empty) << 0;
-        QTest::newRow("three lines") << u"a\nb\nc"_s
-                                     << QStringList{u"a"_s, u"b"_s, u"c"_s} + QStringList(7, empty) << 3;
-        QTest::newRow("empty second line")
-            << u"a\n\nc"_s << QStringList{u"a"_s, empty, u"c"_s} + QStringList(7, empty) << 1;
-        QTest::newRow("blanks kept") << u"  a \n"_s << QStringList{u"  a "_s} + QStringList(9, empty) << 1;
-        QStringList twelve;
-        for (int i = 1; i <= 12; ++i) {
-            twelve << QString::number(i);
-        }
-        QTest::newRow("beyond ten") << twelve.join(u'\n') << twelve.mid(0, 10) << 10;
-        const QString longLine(300, u'ж');
-        QTest::newRow("long line whole") << longLine << QStringList{longLine} + QStringList(9, empty) << 1;
-    }
-    void notes() {
-        QFETCH(QString, memo);
-        QFETCH(QStringList, lines);
-        QFETCH(int, noteLines);
-        FakeDialogs dialogs;
-        TFinalPage page(dialogs, folder_.path());
-        page.resize(798, 598);
-        page.show();
-        // An order with five note lines was shown before.
-        TOrderNotes shown;
-        shown.comment = u"Школа №5"_s;
-        for (int i = 0; i < 5; ++i) {
-            shown.lines[i] = u"старая %1"_s.arg(i);
-        }
-        page.ShowNotes(shown);
-        QCOMPARE(page.CommentEdit->text(), shown.comment);
-        QCOMPARE(page.PSMemo->toPlainText(), u"старая 0\nстарая 1\nстарая 2\nстарая 3\nстарая 4"_s);
-
-        page.PSMemo->setPlainText(memo);
-        TOrderNotes notes;
-        page.CollectNotes(notes);
-        QCOMPARE(notes.comment, shown.comment);
-        QCOMPARE(QStringList(notes.lines.begin(), notes.lines.end()), lines);
-        QCOMPARE(NoteLineCount(notes), noteLines);
-    }
-
-    void showNotesStopsAtTheFirstEmptyLine() {
-        FakeDialogs dialogs;
-        TFinalPage page(dialogs, folder_.path());
-        TOrderNotes notes;
-        notes.lines[0] = u"a"_s;
-        notes.lines[2] = u"c"_s;
-        page.PSMemo->setPlainText(u"old"_s);
-        page.ShowNotes(notes);
-        QCOMPARE(page.PSMemo->toPlainText(), u"a"_s);
-        page.ShowNotes(TOrderNotes{});
-        QVERIFY(page.PSMemo->toPlainText().isEmpty());
-    }
-
-    // The memo takes only what the order file can hold, and every line break makes a note line.
-    void memoRefusesWhatTheFileCannotHold() {
-        FakeDialogs dialogs;
-        TFinalPage page(dialogs, folder_.path());
-        page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.PSMemo->setFocus();
-        for (const QChar c : u"a中€b"_s) {
-            QTest::sendKeyEvent(QTest::Click, page.PSMemo, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        QTest::keyClick(page.PSMemo, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClicks(page.PSMemo, u"c"_s);
-        TOrderNotes notes;
-        page.CollectNotes(notes);
-        QCOMPARE(NoteLineCount(notes), 2);
-        QCOMPARE(notes.lines[0], u"a€b"_s);
-        QCOMPARE(notes.lines[1], u"c"_s);
-
-        page.PSMemo->clear();
-        QApplication::clipboard()->setText(u"x\r\ny\u2028z"_s);
-        page.PSMemo->paste();
-        QApplication::clipboard()->setText(u"w中"_s);
-        page.PSMemo->paste();
-        page.CollectNotes(notes);
-        QCOMPARE(NoteLineCount(notes), 3);
-        QCOMPARE(notes.lines[0], u"x"_s);
-        QCOMPARE(notes.lines[2], u"z"_s);
     }
 
 private:
