@@ -1,28 +1,42 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "check.h"
 #include "common/linefile.h"
 #include "order/orderfile.h"
 
-// Any bytes, read as an order file, then written and read again: no crash, no undefined behaviour,
-// and the second reading gives the order the first one did.
+// Any bytes, read as an order file, written, read and written again. Besides no crash and no
+// undefined behaviour:
+// - the written file is a fixed point: writing what the written file reads gives the same bytes;
+// - the second reading gives the order the first one did, except what the file does not carry:
+//   note lines after the first empty one, and records at or beyond the sum of the counts (they
+//   read as blank).
+namespace {
+
+QByteArray WriteRead(QByteArrayView bytes, TOrder& order) {
+    ReadOrderLines(order, SplitLines(bytes));
+    return JoinLines(WriteOrderLines(order));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QStringList lines = SplitLines(QByteArrayView(data, static_cast<qsizetype>(size)));
-    TOrder order;
-    ReadOrderLines(order, lines);
-    TOrder again;
-    ReadOrderLines(again, WriteOrderLines(order));
-    // Records beyond the counts are not written, so compare what the file carries.
-    const int used = UsedSystemCount(order.extras);
-    for (int s = used; s < kMaxSystems; ++s) {
-        order.systems[s] = {};
+    TOrder first;
+    const QByteArray written = WriteRead(QByteArrayView(data, static_cast<qsizetype>(size)), first);
+    TOrder second;
+    const QByteArray rewritten = WriteRead(written, second);
+    Check(written == rewritten);
+
+    Check(second.number == first.number && second.date == first.date);
+    Check(second.customer == first.customer && second.extras == first.extras);
+    Check(second.notes.comment == first.notes.comment);
+    const int notes = NoteLineCount(first.notes);
+    for (int i = 0; i < kMaxNoteLines; ++i) {
+        Check(second.notes.lines[i] == (i < notes ? first.notes.lines[i] : QString()));
     }
-    if (used == 0) {
-        again.systems[0] = {};
-    }
-    if (!(order.customer == again.customer && order.extras == again.extras &&
-          order.systems == again.systems)) {
-        __builtin_trap();
+    const int systems = UsedSystemCount(first.extras);
+    for (int s = 0; s < kMaxSystems; ++s) {
+        Check(second.systems[s] == (s < systems ? first.systems[s] : TSystemParams{}));
     }
     return 0;
 }

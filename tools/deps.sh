@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build and the tests need, and those named as arguments, only
+# those that are missing.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
@@ -7,6 +8,7 @@ packages=(
     fonts-liberation2 libbenchmark-dev libicu-dev
     poppler-utils imagemagick xvfb xauth xdg-utils clang-format qt6-translations-l10n
     g++-mingw-w64-x86-64
+    "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -102,7 +102,6 @@ constexpr std::array<CardColumn, 14> kSystemColumns = {{
     {870, 890},
 }};
 constexpr int kSystemTableRight = 940;
-constexpr int kHeaderTop = 180;
 constexpr int kRowsTop = 230;  // T without systems
 constexpr int kRowHeight = 20;
 constexpr int kRowTextOffset = 5;

@@ -165,7 +165,7 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent) : QWidget(
                                 std::pair{for_litr_impulse_2_UpDown, litr_impulse_2_Edit}}) {
         arrows->AttachTo(edit);
         connect(arrows, &TUpDown::clicked, this,
-                [edit](bool up) { StepText(edit, up, kMaxLitres, WriteBack::Always); });
+                [edit = edit](bool up) { StepText(edit, up, kMaxLitres, WriteBack::Always); });
     }
     connect(is_p_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::PressureToggled);
     connect(d_p_on_1_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
