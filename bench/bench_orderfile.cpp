@@ -1,32 +1,34 @@
-// Writing and reading the lines of a full order: fifteen systems, ten note lines.
-#include <benchmark/benchmark.h>
+// An order of fifteen two-channel systems with ten note lines, written to the bytes of its file and
+// read back, against copying those bytes.
+#include <cstring>
 
+#include "benchorder.h"
+#include "common/linefile.h"
 #include "order/orderfile.h"
-#include "ordersamples.h"
+#include "paired.h"
 
 namespace {
 
-// The same full order the order file tests use: fifteen systems, every field set, ten note lines.
-TOrder FullOrder() {
-    return SampleOrder(kMaxSystems, kMaxNoteLines);
+void BM_OrderWriteRead(benchmark::State& state) {
+    const TOrder order = BenchOrder();
+    const QByteArray bytes = JoinLines(WriteOrderLines(order));
+    Paired pair;
+    pair.operation = [&order] {
+        const QByteArray written = JoinLines(WriteOrderLines(order));
+        TOrder read;
+        ReadOrderLines(read, SplitLines(written));
+        benchmark::DoNotOptimize(read);
+    };
+    pair.baselines = {{"copy", [&bytes] {
+                           QByteArray copy(bytes.size(), Qt::Uninitialized);
+                           std::memcpy(copy.data(), bytes.constData(),
+                                       static_cast<std::size_t>(bytes.size()));
+                           benchmark::DoNotOptimize(copy);
+                       }}};
+    pair.repeat = 20;
+    RunPaired(state, pair);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-
-void BM_WriteOrderLines(benchmark::State& state) {
-    const TOrder order = FullOrder();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WriteOrderLines(order));
-    }
-}
-BENCHMARK(BM_WriteOrderLines)->Unit(benchmark::kMicrosecond);
-
-void BM_ReadOrderLines(benchmark::State& state) {
-    const QStringList lines = WriteOrderLines(FullOrder());
-    TOrder order;
-    for (auto _ : state) {
-        ReadOrderLines(order, lines);
-        benchmark::DoNotOptimize(order);
-    }
-}
-BENCHMARK(BM_ReadOrderLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderWriteRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,25 +1,33 @@
-// The customer directory at a size far beyond real use: 10,000 organisations with three contact
-// persons each, 40,000 records, 200,001 lines. Every operation should stay well under 100 ms.
-#include <benchmark/benchmark.h>
-
+// The customer directory far beyond real use: 10,000 organisations with three contact persons each
+// (40,000 records, 200,001 lines), and a tenth of that to show that the cost grows linearly. Every
+// operation is timed as the program does it: load the file, operate, write the file. Its baselines
+// read and write the same file's bytes, once without parsing ("raw") and once with only the
+// Windows-1251 decoding and encoding in between ("decode").
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <memory>
 
+#include "common/cp1251.h"
+#include "common/linefile.h"
+#include "paired.h"
 #include "storage/settingsfile.h"
 
 namespace {
 
-constexpr int kOrganisations = 10'000;
 constexpr int kContactsEach = 3;
+constexpr double kTarget = 3;
 
 QString OrgName(int i) {
     return QStringLiteral("ООО «Организация %1»").arg(i);
 }
 
-QStringList BigFileLines() {
+QStringList DirectoryLines(int organisations) {
     QStringList lines;
-    lines.reserve(kOrganisations * (kContactsEach + 1) * TSettingsFile::kRecordLines + 1);
+    lines.reserve(qsizetype{organisations} * (kContactsEach + 1) * TSettingsFile::kRecordLines + 1);
     int record = 0;
-    for (int org = 0; org < kOrganisations; ++org) {
+    for (int org = 0; org < organisations; ++org) {
         for (int c = 0; c <= kContactsEach; ++c, ++record) {
             const QString n = QString::number(record);
             lines << QStringLiteral("Org_Name") + n + u'=' + OrgName(org)
@@ -34,99 +42,159 @@ QStringList BigFileLines() {
     return lines;
 }
 
-// The file on disk, written once for all benchmarks.
-struct BigFile {
-    BigFile() : lines(BigFileLines()) { settings::Save(dir.path(), TSettingsFile(lines)); }
+// A program folder holding the directory of one size; the bytes are put back before every timed run.
+struct Directory {
+    explicit Directory(int organisations)
+        : bytes(JoinLines(DirectoryLines(organisations))), middle(OrgName(organisations / 2)) {
+        Restore();
+    }
+
+    QString Folder() const { return dir.path(); }
+    QString Path() const { return settings::PathIn(dir.path()); }
+    void Restore() const {
+        QFile file(Path());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+            qFatal("cannot write %s", qPrintable(Path()));
+        }
+    }
 
     QTemporaryDir dir;
-    QStringList lines;
+    QByteArray bytes;
+    QString middle;  // the organisation in the middle of the file
 };
 
-const BigFile& Big() {
-    static const BigFile file;
-    return file;
+const Directory& DirectoryOf(int organisations) {
+    static std::map<int, std::unique_ptr<Directory>> made;
+    std::unique_ptr<Directory>& directory = made[organisations];
+    if (!directory) {
+        directory = std::make_unique<Directory>(organisations);
+    }
+    return *directory;
 }
 
-const QString kMiddle = OrgName(kOrganisations / 2);
+QByteArray ReadRaw(const QString& path) {
+    QFile file(path);
+    QByteArray bytes;
+    if (!OpenForReading(file).ok || !ReadBytes(file, bytes).ok) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    return bytes;
+}
+
+void Check(const FileResult& result) {
+    if (!result.ok) {
+        qFatal("%s", qPrintable(result.error));
+    }
+}
+
+// Load, `change` the loaded file, write it back.
+template <typename Change>
+void LoadChangeSave(const QString& folder, Change change) {
+    settings::Loaded loaded = settings::Load(folder);
+    Check(loaded.result);
+    change(loaded.file);
+    Check(settings::Save(folder, loaded.file));
+}
+
+void RunSettings(benchmark::State& state, Paired::Step operation) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    const QString path = d.Path();
+    Paired pair;
+    pair.operation = std::move(operation);
+    pair.baselines = {
+        {"raw", [path] { Check(WriteFileBytes(path, ReadRaw(path))); }},
+        {"decode", [path] { Check(WriteFileBytes(path, cp1251::Encode(cp1251::Decode(ReadRaw(path))))); }},
+    };
+    pair.prepare = [&d] { d.Restore(); };
+    pair.target = kTarget;
+    RunPaired(state, pair);
+}
 
 void BM_SettingsLoad(benchmark::State& state) {
-    const QString folder = Big().dir.path();
-    for (auto _ : state) {
-        settings::Loaded loaded = settings::Load(folder);
-        benchmark::DoNotOptimize(loaded);
-    }
+    const QString folder = DirectoryOf(static_cast<int>(state.range(0))).Folder();
+    RunSettings(state, [folder] { LoadChangeSave(folder, [](TSettingsFile&) {}); });
 }
-BENCHMARK(BM_SettingsLoad)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsListOrganisations(benchmark::State& state) {
-    const TSettingsFile file(Big().lines);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(file.ListOrganisations());
-    }
-}
-BENCHMARK(BM_SettingsListOrganisations)->Unit(benchmark::kMillisecond);
-
-void BM_SettingsListContacts(benchmark::State& state) {
-    const TSettingsFile file(Big().lines);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(file.ListContacts(kMiddle));
-    }
-}
-BENCHMARK(BM_SettingsListContacts)->Unit(benchmark::kMillisecond);
-
-void BM_SettingsFindContactDetails(benchmark::State& state) {
-    const TSettingsFile file(Big().lines);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(file.FindContactDetails(kMiddle));
-    }
-}
-BENCHMARK(BM_SettingsFindContactDetails)->Unit(benchmark::kMillisecond);
-
-// A changing operation on a fresh copy each time; making the copy is not timed.
-template <typename Change>
-void TimeChange(benchmark::State& state, Change change) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        QStringList lines = Big().lines;
-        lines.detach();  // a list of its own, as after loading
-        TSettingsFile file(std::move(lines));
-        state.ResumeTiming();
-        change(file);
-        benchmark::DoNotOptimize(file);
-    }
-}
-
-void BM_SettingsDeleteContact(benchmark::State& state) {
-    TimeChange(state,
-               [](TSettingsFile& file) { file.DeleteContact(kMiddle, QStringLiteral("Контактное лицо 2")); });
-}
-BENCHMARK(BM_SettingsDeleteContact)->Unit(benchmark::kMillisecond);
-
-void BM_SettingsDeleteOrganisation(benchmark::State& state) {
-    TimeChange(state, [](TSettingsFile& file) { file.DeleteOrganisation(kMiddle); });
-}
-BENCHMARK(BM_SettingsDeleteOrganisation)->Unit(benchmark::kMillisecond);
-
-void BM_SettingsAddOrganisation(benchmark::State& state) {
-    TimeChange(state, [](TSettingsFile& file) {
-        file.AddOrganisation(QStringLiteral("ООО «Новая»"), QStringLiteral("(000) 000-00-00"), QString(),
-                             QString());
+    const QString folder = DirectoryOf(static_cast<int>(state.range(0))).Folder();
+    RunSettings(state, [folder] {
+        LoadChangeSave(folder,
+                       [](TSettingsFile& file) { benchmark::DoNotOptimize(file.ListOrganisations()); });
     });
 }
-BENCHMARK(BM_SettingsAddOrganisation)->Unit(benchmark::kMillisecond);
 
-// What the customer dialog does on "add": load the file, add, write it back.
-void BM_SettingsAddOrganisationToFile(benchmark::State& state) {
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        state.PauseTiming();
-        settings::Save(dir.path(), TSettingsFile(Big().lines));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(settings::AddOrganisation(dir.path(), QStringLiteral("ООО «Новая»"),
-                                                           QStringLiteral("(000) 000-00-00"), QString(),
-                                                           QString()));
-    }
+void BM_SettingsListContacts(benchmark::State& state) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    RunSettings(state, [folder = d.Folder(), org = d.middle] {
+        LoadChangeSave(folder,
+                       [&org](TSettingsFile& file) { benchmark::DoNotOptimize(file.ListContacts(org)); });
+    });
 }
-BENCHMARK(BM_SettingsAddOrganisationToFile)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsFindContactDetails(benchmark::State& state) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    RunSettings(state, [folder = d.Folder(), org = d.middle] {
+        LoadChangeSave(
+            folder, [&org](TSettingsFile& file) { benchmark::DoNotOptimize(file.FindContactDetails(org)); });
+    });
+}
+
+void BM_SettingsAddContact(benchmark::State& state) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    RunSettings(state, [folder = d.Folder(), org = d.middle] {
+        Check(settings::AddContact(folder, org, QStringLiteral("Новое лицо")));
+    });
+}
+
+void BM_SettingsChangeOrganisation(benchmark::State& state) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    RunSettings(state, [folder = d.Folder(), org = d.middle] {
+        LoadChangeSave(folder, [&org](TSettingsFile& file) {
+            file.ChangeOrganisation(org, QStringLiteral("ООО «Новое имя»"), QStringLiteral("(000) 999-99-99"),
+                                    QString(), QStringLiteral("new@example.ru"));
+        });
+    });
+}
+
+void BM_SettingsDeleteOrganisation(benchmark::State& state) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    RunSettings(state, [folder = d.Folder(), org = d.middle] {
+        LoadChangeSave(folder, [&org](TSettingsFile& file) { file.DeleteOrganisation(org); });
+    });
+}
+
+void BM_SettingsStoreOrderNumber(benchmark::State& state) {
+    const QString folder = DirectoryOf(static_cast<int>(state.range(0))).Folder();
+    RunSettings(state, [folder] { Check(settings::StoreOrderNumber(folder, QStringLiteral("1235"))); });
+}
+
+// The load alone against the read alone: what parsing and indexing cost beside the file system.
+void BM_SettingsLoadOnly(benchmark::State& state) {
+    const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
+    Paired pair;
+    pair.operation = [folder = d.Folder()] {
+        const settings::Loaded loaded = settings::Load(folder);
+        Check(loaded.result);
+        benchmark::DoNotOptimize(loaded);
+    };
+    pair.baselines = {
+        {"raw", [path = d.Path()] { benchmark::DoNotOptimize(ReadRaw(path)); }},
+        {"decode", [path = d.Path()] { benchmark::DoNotOptimize(cp1251::Decode(ReadRaw(path))); }},
+    };
+    RunPaired(state, pair);
+}
+
+#define SETTINGS_BENCHMARK(name) \
+    BENCHMARK(name)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+SETTINGS_BENCHMARK(BM_SettingsLoad);
+SETTINGS_BENCHMARK(BM_SettingsListOrganisations);
+SETTINGS_BENCHMARK(BM_SettingsListContacts);
+SETTINGS_BENCHMARK(BM_SettingsFindContactDetails);
+SETTINGS_BENCHMARK(BM_SettingsAddContact);
+SETTINGS_BENCHMARK(BM_SettingsChangeOrganisation);
+SETTINGS_BENCHMARK(BM_SettingsDeleteOrganisation);
+SETTINGS_BENCHMARK(BM_SettingsStoreOrderNumber);
+SETTINGS_BENCHMARK(BM_SettingsLoadOnly);
 
 }  // namespace

@@ -105,7 +105,9 @@ bool TMainForm::WriteIntoFolder(const QString& folderName, const QString& fileNa
                                 QString* writtenPath) {
     QDir folder(program_folder_);
     if (!folder.exists(folderName) && !folder.mkdir(folderName)) {
-        ShowFileError(QStringLiteral("Не удалось создать папку «%1».").arg(folder.filePath(folderName)));
+        const QString reason = qt_error_string();  // the system's error of the failed mkdir
+        ShowFileError(
+            QStringLiteral("Не удалось создать папку «%1»: %2").arg(folder.filePath(folderName), reason));
         return false;
     }
     const QString path = QDir(folder.filePath(folderName)).filePath(fileName);
@@ -129,7 +131,9 @@ bool TMainForm::SaveComplete(const QStringList& lines) {
     const FileResult stored = settings::StoreOrderNumber(program_folder_, Panel7->n_order_Edit->text());
     if (!stored.ok) {
         // The order itself is saved; only the number for the next order could not be kept.
-        ShowFileError(stored.error);
+        ShowFileError(QStringLiteral("Заказ сохранен, но его номер не удалось запомнить: следующий заказ "
+                                     "получит тот же номер.\n\n%1")
+                          .arg(stored.error));
     }
     return true;
 }

@@ -74,19 +74,33 @@ FileResult ReadLineFile(const QString& path, QStringList& lines) {
 }
 
 FileResult WriteLineFile(const QString& path, const QStringList& lines) {
-    const QByteArray bytes = JoinLines(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return FileResult::Failure(
-            QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, file.errorString()));
-    }
-    // QSaveFile buffers what is written and does not notice when the last flush, inside commit(),
-    // writes only part of it (disk full, file size limit): it would put the cut file in place of the
-    // old one. Flushing first brings such a failure out before anything is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    return WriteFileBytes(path, JoinLines(lines));
+}
+
+FileResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    const auto failure = [&path](const QString& reason) {
         return FileResult::Failure(QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason));
+    };
+    // Unbuffered, so that every write reaches the file here and its failure is seen here. Buffered,
+    // QSaveFile would not notice when the last flush inside commit() writes only part of the bytes
+    // (disk full, file size limit), and would put the cut file in place of the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failure(file.errorString());
+    }
+    // A write the disk cuts short reports only the bytes it wrote; the next one, writing nothing,
+    // brings the system's reason (no space, file too large).
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return failure(reason);
+        }
+        written += n;
+    }
+    if (!file.commit()) {
+        return failure(file.errorString());
     }
     return {};
 }

@@ -32,3 +32,5 @@ FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes = -1);
 // Replaces the file in one step: the lines go to a temporary file beside it, which takes the
 // file's place only when everything was written. A failed write leaves the old file whole.
 FileResult WriteLineFile(const QString& path, const QStringList& lines);
+// The same for bytes already encoded (the settings file encodes its lines itself).
+FileResult WriteFileBytes(const QString& path, const QByteArray& bytes);
