@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QDir>
-#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>

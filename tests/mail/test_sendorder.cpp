@@ -138,8 +138,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown[0].title, QCoreApplication::applicationName());
         // Still the dialog, in the program folder with no file chosen.
         QCOMPARE(dialogs.opened.size(), 1);
-        QCOMPARE(dialogs.opened[0].initialPath,
-                 folder.path());
+        QCOMPARE(dialogs.opened[0].initialPath, folder.path());
         QCOMPARE(dialogs.opened[0].filter, u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"_s);
         QCOMPARE(mailer.sent.size(), 1);
         QCOMPARE(opened, chosen);
