@@ -500,7 +500,7 @@ Loaded Load(const QString& folder) {
             QStringLiteral("Не удалось прочитать файл «%1»: файл слишком велик").arg(file.fileName()));
     }
     if (loaded.result.ok) {
-        loaded.result = ReadBytes(file, bytes, TSettingsFile::kMaxFileBytes + 1);
+        loaded.result = ReadBytes(file, bytes);  // a file grown meanwhile beyond the limit gives no lines
     }
     if (loaded.result.ok) {
         loaded.file = TSettingsFile::FromBytes(bytes);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "common/cp1251.h"
 
@@ -182,10 +183,11 @@ void RecordNumber::Increment() {
 bool RecordNumber::StartsLine(const Text& line, int field) const {
     const std::string_view prefix = kPrefixes[field];
     const qsizetype keySize = static_cast<qsizetype>(prefix.size()) + size_;
+    // A character of the key against a unit of the line (a byte or a UTF-16 unit), never narrowed.
+    const auto same = [](char c, auto unit) {
+        return static_cast<unsigned char>(c) == static_cast<std::make_unsigned_t<decltype(unit)>>(unit);
+    };
     const auto starts = [&](const auto* units) {
-        const auto same = [](auto unit, char c) {
-            return static_cast<unsigned>(unit) == static_cast<unsigned>(c);
-        };
         return units[keySize] == '=' && std::equal(prefix.begin(), prefix.end(), units, same) &&
                std::equal(digits_, digits_ + size_, units + prefix.size(), same);
     };

@@ -95,6 +95,14 @@ void TestSettingsBytes::recordsAreFoundByKeyWhereverTheyStand() {
     QCOMPARE(file.ListOrganisations(), (QStringList{u"a"_s, u"b"_s}));
     QCOMPARE(file.ListContacts(u"b"_s), QStringList{u"Иван"_s});
     QCOMPARE(file.FindRecord(u"b"_s, u"Иван"_s), 1);
+
+    // Lines made in memory: "я" (U+044F) shares its low byte with "O" and is still no "O".
+    TSettingsFile made(QStringList{u"\u044Frg_Name0=x"_s, u"Phone0=1"_s, u"Fax0="_s, u"E-mail0="_s,
+                                   u"Name0="_s, u"N_ORDER=1"_s});
+    QCOMPARE(made.RecordValue(0, TSettingsFile::OrgName), QString());
+    made.AddOrganisation(u"y"_s, u"2"_s, QString(), QString());
+    made.DeleteOrganisation(u"y"_s);
+    QCOMPARE(made.Lines().first(), u"Org_Name0=x"_s);
 }
 
 void TestSettingsBytes::aFileTooLargeIsRefused() {
