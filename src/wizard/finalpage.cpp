@@ -1,4 +1,5 @@
 #include "wizard/finalpage.h"
+#include "wizard/dropdowncombo.h"
 #include "wizard/startpicture.h"
 
 #include <QColor>
@@ -283,17 +284,6 @@ QStringList NonEmpty(const QStringList& lines) {
         }
     }
     return kept;
-}
-
-// Selects the last item equal to the text (exact comparison), or none.
-void SelectLastEqual(QComboBox* box, const QString& text) {
-    int found = -1;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) == text) {
-            found = i;
-        }
-    }
-    box->setCurrentIndex(found);
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {

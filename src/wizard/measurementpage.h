@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -8,6 +9,11 @@
 #include "wizard/dropdowncombo.h"
 #include "wizard/updown.h"
 #include "wizard/walkdialogs.h"
+
+// The maximum pressures offered, and the one a page starts with.
+inline const QStringList kPressures = {QStringLiteral("2.5"), QStringLiteral("4"),  QStringLiteral("6"),
+                                       QStringLiteral("10"),  QStringLiteral("16"), QStringLiteral("25")};
+inline const QString kDefaultPressure = QStringLiteral("16");
 
 class Dialogs;
 class QCheckBox;

@@ -46,14 +46,11 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 
 // Selects the last entry equal to `text`; nothing when there is none or the text is empty.
 void SelectText(QComboBox* box, const QString& text) {
-    int index = -1;
-    for (int i = box->count() - 1; i >= 0 && !text.isEmpty(); --i) {
-        if (box->itemText(i) == text) {
-            index = i;
-            break;
-        }
+    if (text.isEmpty()) {
+        box->setCurrentIndex(-1);
+    } else {
+        SelectLastEqual(box, text);
     }
-    box->setCurrentIndex(index);
 }
 
 QLabel* WrappedLabel(QLabel* label) {
