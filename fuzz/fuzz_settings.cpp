@@ -289,9 +289,19 @@ void RunChanges(TSettingsFile& file, PlainDirectory& plain, const QString& org, 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QStringList lines = SplitLines(QByteArrayView(data, static_cast<qsizetype>(size)));
-    const TSettingsFile loaded(lines);
-    const QStringList organisations = loaded.ListOrganisations();
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QStringList lines = SplitLines(bytes);
+    // The program loads from the file's bytes and keeps them; built from lines, the directory has
+    // no bytes to point into. Both must behave alike, and like the plain list.
+    const TSettingsFile fromBytes = TSettingsFile::FromBytes(bytes);
+    const TSettingsFile fromLines(lines);
+    Check(fromBytes.Lines() == lines);
+    Check(fromLines.Lines() == lines);
+    // An unchanged directory writes back what a line file of its lines is.
+    Check(fromBytes.ToBytes() == fromLines.ToBytes());
+    Check(fromLines.ToBytes() == JoinLines(lines));
+    const QStringList organisations = fromBytes.ListOrganisations();
 
     // The organisation the changes work on: the first or the last of the list, one that no record
     // carries, or the empty name; which one follows from the bytes, so that an input always takes
@@ -299,17 +309,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList orgs{organisations.isEmpty() ? QString() : organisations.constFirst(),
                            organisations.isEmpty() ? QString() : organisations.constLast(),
                            QStringLiteral("нет такой"), QString()};
-    const auto bytes = std::span(data, size);
-    const QString& org = orgs[std::accumulate(bytes.begin(), bytes.end(), 0u) % orgs.size()];
-    const QStringList contacts = loaded.ListContacts(org);
+    const auto span = std::span(data, size);
+    const QString& org = orgs[std::accumulate(span.begin(), span.end(), 0u) % orgs.size()];
+    const QStringList contacts = fromBytes.ListContacts(org);
     const QString name = contacts.isEmpty() ? QString() : contacts.constFirst();
 
-    TSettingsFile file = loaded;
-    PlainDirectory plain(lines);
-    RunChanges(file, plain, org, name);
+    for (const TSettingsFile* loaded : {&fromBytes, &fromLines}) {
+        TSettingsFile file = *loaded;
+        PlainDirectory plain(lines);
+        RunChanges(file, plain, org, name);
 
-    // Written and loaded again, the file is the same.
-    const TSettingsFile reloaded(SplitLines(JoinLines(file.Lines())));
-    CheckListings(reloaded, plain, org, name, true);
+        // Written and loaded again, the file is the same.
+        const QByteArray written = file.ToBytes();
+        Check(written == JoinLines(plain.lines));
+        CheckListings(TSettingsFile::FromBytes(written), plain, org, name, true);
+    }
     return 0;
 }
