@@ -318,8 +318,12 @@ void TMainForm::StartWizardFromFile(bool fromDraft) {
     state.from_draft = fromDraft;
     state.order_saved = false;
     ClearPageChecks(state);
-    const settings::Loaded loaded = settings::Load(program_folder_);
-    if (loaded.exists && loaded.result.ok) {
+    // A settings file that cannot be read is reported, and nothing is opened.
+    const settings::Loaded loaded = LoadSettings();
+    if (loaded.exists && !loaded.result.ok) {
+        return;
+    }
+    if (loaded.exists) {
         state.proposed_order_number = loaded.file.NextOrderNumber();
     }
     if (!OpenOrderFile()) {

@@ -100,6 +100,11 @@ public:
     bool SaveDraftQuietly();
     void Print_Preview_ButtonClick();
     void CancelButtonClick(QWidget* page);  // "Отмена" of Panel2 ... Panel6
+    void CancelButton1Click();
+    void CancelButton2Click();
+    void CancelButton3Click();
+    void CancelButton4Click();
+    void CancelButton5Click();
     void CancelButton6Click();
 
     // Pages.

@@ -36,14 +36,32 @@ void TMainForm::ConnectPages() {
     connect(Panel7->SaveFullButton, &QPushButton::clicked, this, &TMainForm::SaveFullButtonClick);
     connect(Panel7->Print_Preview_Button, &QPushButton::clicked, this, &TMainForm::Print_Preview_ButtonClick);
     connect(Panel7->CancelButton6, &QPushButton::clicked, this, &TMainForm::CancelButton6Click);
-    const std::array<std::pair<QPushButton*, QWidget*>, 5> cancels = {{{Panel2->CancelButton1, Panel2},
-                                                                       {Panel3->CancelButton2, Panel3},
-                                                                       {Panel4->CancelButton3, Panel4},
-                                                                       {Panel5->CancelButton4, Panel5},
-                                                                       {Panel6->CancelButton5, Panel6}}};
-    for (const auto& [button, page] : cancels) {
-        connect(button, &QPushButton::clicked, this, [this, page = page] { CancelButtonClick(page); });
-    }
+    connect(Panel2->CancelButton1, &QPushButton::clicked, this, &TMainForm::CancelButton1Click);
+    connect(Panel3->CancelButton2, &QPushButton::clicked, this, &TMainForm::CancelButton2Click);
+    connect(Panel4->CancelButton3, &QPushButton::clicked, this, &TMainForm::CancelButton3Click);
+    connect(Panel5->CancelButton4, &QPushButton::clicked, this, &TMainForm::CancelButton4Click);
+    connect(Panel6->CancelButton5, &QPushButton::clicked, this, &TMainForm::CancelButton5Click);
+}
+
+// The cancel buttons of Panel2 ... Panel6 (the steps are in ordersaving.cpp).
+void TMainForm::CancelButton1Click() {
+    CancelButtonClick(Panel2);
+}
+
+void TMainForm::CancelButton2Click() {
+    CancelButtonClick(Panel3);
+}
+
+void TMainForm::CancelButton3Click() {
+    CancelButtonClick(Panel4);
+}
+
+void TMainForm::CancelButton4Click() {
+    CancelButtonClick(Panel5);
+}
+
+void TMainForm::CancelButton5Click() {
+    CancelButtonClick(Panel6);
 }
 
 int TMainForm::CurrentSystem() const {

@@ -157,7 +157,7 @@ private:
         QLineEdit* ownMax = nullptr;
         std::vector<QWidget*> ownRange;  // the two edits and their four labels, shown or hidden together
     };
-    void ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range, const QString& ownMin,
+    void ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range, bool own, const QString& ownMin,
                   const QString& ownMax);
     void StorePipe(const Pipe& pipe, qint32& diameter, QString& range, bool& own, QString& ownMin,
                    QString& ownMax) const;

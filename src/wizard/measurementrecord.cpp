@@ -72,21 +72,24 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     SetEnabled(return_, !impulse);
     SetEnabled(ownLabels2_, !impulse);
 
-    // 2. Litres per impulse; a longer text read from a file is cut to the edit's length.
-    const bool channel1 = impulse;
-    const bool channel2 = impulse && TwoChannel();
-    litr_impulse_1_Edit->setText(channel1 && r.litr_impulse_1_on ? r.litr_impulse_1 : u"0"_s);
+    // 2. Litres per impulse, for the channels the record has; a longer text read from a file is cut
+    // to the edit's length.
+    const bool channel1 = impulse && r.litr_impulse_1_on;
+    const bool channel2 = impulse && TwoChannel() && r.litr_impulse_2_on;
+    litr_impulse_1_Edit->setText(channel1 ? r.litr_impulse_1 : u"0"_s);
     SetEnabled(channel1_, channel1);
-    litr_impulse_2_Edit->setText(channel2 && r.litr_impulse_2_on ? r.litr_impulse_2 : u"0"_s);
+    litr_impulse_2_Edit->setText(channel2 ? r.litr_impulse_2 : u"0"_s);
     SetEnabled(channel2_, channel2);
 
     // 3.-6. The pipes; with impulse meters they stay as the impulse rule left them.
     HideOwnRanges(false);
     if (!impulse) {
-        ShowPipe(supplyPipe_, r.diam_t_1, r.diap_1, r.another_diap_min_1, r.another_diap_max_1);
+        ShowPipe(supplyPipe_, r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1,
+                 r.another_diap_max_1);
         SetEnabled(supply_, true);
         if (TwoChannel()) {
-            ShowPipe(returnPipe_, r.diam_t_2, r.diap_2, r.another_diap_min_2, r.another_diap_max_2);
+            ShowPipe(returnPipe_, r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,
+                     r.another_diap_max_2);
             SetEnabled(return_, true);
         } else {
             SetEnabled(return_, false);
@@ -128,13 +131,13 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     }
 }
 
-// A pipe's lists show a stored choice; its own range shows when the range is "другой".
-void TMeasurementPage::ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range,
+// A pipe's lists show a stored choice; its own range shows when the record has one.
+void TMeasurementPage::ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range, bool own,
                                 const QString& ownMin, const QString& ownMax) {
     SelectLastEqual(pipe.diameter, QString::number(diameter));
     FillRangeList(pipe.diameter, pipe.range, Reverse());
     SelectLastEqual(pipe.range, range);
-    if (pipe.range->currentText() == kOtherRange) {
+    if (own) {
         SetVisible(pipe.ownRange, true);
         pipe.ownMin->setText(ownMin);  // a longer text from a file is cut to the edit's length
         pipe.ownMax->setText(ownMax);

@@ -9,6 +9,7 @@
 #include "fakedialogs.h"
 #include "order/orderfile.h"
 #include "storage/orderstore.h"
+#include "storage/settingsfile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +58,24 @@ private Q_SLOTS:
         QVERIFY2(text.contains(reason), qPrintable(text));
         QCOMPARE(form.Pages->currentWidget(), form.Panel1);
         QVERIFY(form.order == before);
+    }
+
+    // A settings file that is there but cannot be read is reported before anything is opened.
+    void unreadableSettingsStopsTheOpenStep() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(TSettingsFile::kFileName));
+        FakeDialogs dialogs;
+        TMainForm form(dialogs, folder.path());
+        for (QPushButton* button : {form.New_Zakaz_On_Old_Button, form.Continue_Old_Button}) {
+            button->setEnabled(true);
+            dialogs.shown.clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(dialogs.opened.size(), 0);
+            QCOMPARE(dialogs.shown.size(), 1);
+            QVERIFY2(dialogs.shown[0].text.contains(TSettingsFile::kFileName),
+                     qPrintable(dialogs.shown[0].text));
+            QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+        }
     }
 };
 

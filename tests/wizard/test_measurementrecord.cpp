@@ -126,6 +126,8 @@ private Q_SLOTS:
     void emptyMaximumPressureShowsDefault();
     void recordFromFileStoresConsistently_data();
     void recordFromFileStoresConsistently();
+    void recordFlagsDecideChannelsAndOwnRanges_data();
+    void recordFlagsDecideChannelsAndOwnRanges();
 };
 
 void TestMeasurementRecord::storeShowRoundTrip_data() {
@@ -190,9 +192,6 @@ void TestMeasurementRecord::recordFromFileStoresConsistently_data() {
     impulse.litr_impulse_2 = QString(5000, u'7');
     QTest::newRow("long litres") << u"oz2c"_s << impulse;
     QTest::newRow("impulse where forbidden") << u"oo2cr"_s << impulse;
-    TSystemParams noLitres = impulse;
-    noLitres.litr_impulse_1_on = false;
-    QTest::newRow("impulse without litres flag") << u"gvs"_s << noLitres;
 
     TSystemParams own;
     own.filled = true;
@@ -230,6 +229,62 @@ void TestMeasurementRecord::recordFromFileStoresConsistently() {
     p.page.ResetPage(index);
     p.page.ShowRecord(stored);
     QCOMPARE(p.Stored(), stored);
+}
+
+// A record read from a file shows the channels and own ranges its flags name, whatever its texts
+// say; storing it again keeps it as shown.
+void TestMeasurementRecord::recordFlagsDecideChannelsAndOwnRanges_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<TSystemParams>("record");
+    QTest::addColumn<QString>("litres1");
+    QTest::addColumn<QString>("litres2");
+    QTest::addColumn<bool>("ownSupply");
+
+    TSystemParams impulse;
+    impulse.filled = true;
+    impulse.impulse_dr = impulse.litr_impulse_1_on = true;
+    impulse.litr_impulse_1 = u"10"_s;
+    impulse.litr_impulse_2 = u"20"_s;
+    QTest::newRow("second channel off") << u"oz2c"_s << impulse << u"10"_s << u"0"_s << false;
+    TSystemParams firstOff = impulse;
+    firstOff.litr_impulse_1_on = false;
+    firstOff.litr_impulse_2_on = true;
+    QTest::newRow("first channel off") << u"oz2c"_s << firstOff << u"0"_s << u"20"_s << false;
+
+    TSystemParams pipe;
+    pipe.filled = true;
+    pipe.diam_t_1 = 50;
+    pipe.diap_1 = kOther;
+    pipe.another_diap_min_1 = u"1"_s;
+    pipe.another_diap_max_1 = u"9"_s;
+    QTest::newRow("other range without own flag") << u"o1c"_s << pipe << u"0"_s << u"0"_s << false;
+    pipe.another_diap_1 = true;
+    QTest::newRow("other range with own flag") << u"o1c"_s << pipe << u"0"_s << u"0"_s << true;
+    pipe.diap_1 = u"Д2   0.15  -   40"_s;
+    QTest::newRow("own flag with a listed range") << u"o1c"_s << pipe << u"0"_s << u"0"_s << true;
+}
+
+void TestMeasurementRecord::recordFlagsDecideChannelsAndOwnRanges() {
+    QFETCH(QString, type);
+    QFETCH(TSystemParams, record);
+    QFETCH(QString, litres1);
+    QFETCH(QString, litres2);
+    QFETCH(bool, ownSupply);
+    Page p(type.toLatin1().constData());
+    p.page.ShowRecord(record);
+    QCOMPARE(p.page.litr_impulse_1_Edit->text(), litres1);
+    QCOMPARE(p.page.litr_impulse_2_Edit->text(), litres2);
+    QVERIFY(p.Channel1Enabled(record.impulse_dr && record.litr_impulse_1_on));
+    QVERIFY(p.Channel2Enabled(record.impulse_dr && record.litr_impulse_2_on));
+    QCOMPARE(p.OwnSupplyShown(), ownSupply);
+    if (ownSupply) {
+        QCOMPARE(p.page.another_diap_min_1_Edit->text(), u"1"_s);
+        QCOMPARE(p.page.another_diap_max_1_Edit->text(), u"9"_s);
+    }
+    const TSystemParams stored = p.Stored();
+    QCOMPARE(stored.litr_impulse_1_on, record.impulse_dr && record.litr_impulse_1_on);
+    QCOMPARE(stored.litr_impulse_2_on, record.impulse_dr && record.litr_impulse_2_on);
+    QCOMPARE(stored.diap_1, record.diap_1);
 }
 
 QTEST_MAIN(TestMeasurementRecord)
