@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 
 QSize PreviewImageSize(float screenScale) {
     auto scaled = [screenScale](int pixels) {
-        return static_cast<int>(std::trunc(static_cast<long double>(pixels) * screenScale));
+        return static_cast<int>(std::lround(static_cast<long double>(pixels) * screenScale * 96 / 120));
     };
-    return {scaled(kPreviewImageSize96.width()), scaled(kPreviewImageSize96.height())};
+    return {scaled(kPreviewImageSize120.width()), scaled(kPreviewImageSize120.height())};
 }
 
 CardPrintFactors ComputePrintFactors(QSize portraitPage, QSize image) {

@@ -6,7 +6,10 @@
 #include "common/linefile.h"
 #include "order/order.h"
 
-// The preview image holds the card at one card unit per screen pixel at 96 pixels per inch.
+// The preview image holds the card at one card unit per screen pixel at 96 pixels per inch. The
+// window was laid out at 120 pixels per inch, where the image is 1321 x 887; other screens get that
+// size in proportion, rounded.
+inline constexpr QSize kPreviewImageSize120{1321, 887};
 inline constexpr QSize kPreviewImageSize96{1057, 710};
 
 // The preview image's size in device pixels at a screen scale (pixels per inch / 96).

@@ -89,10 +89,12 @@ private Q_SLOTS:
         QCOMPARE(factors.ky, ky);
     }
 
+    // The 120 pixels per inch size in proportion, rounded: 96, 120, 144 and 192 pixels per inch.
     void previewImageSize() {
-        QCOMPARE(PreviewImageSize(1.f), QSize(1057, 710));
+        QCOMPARE(PreviewImageSize(1.f), kPreviewImageSize96);
         QCOMPARE(PreviewImageSize(1.25f), QSize(1321, 887));
-        QCOMPARE(PreviewImageSize(1.5f), QSize(1585, 1065));
+        QCOMPARE(PreviewImageSize(1.5f), QSize(1585, 1064));
+        QCOMPARE(PreviewImageSize(2.f), QSize(2114, 1419));
     }
 
     // The point given is the top-left corner of the text cell, and points follow the image's dpi.
