@@ -217,7 +217,6 @@ void TMainForm::FormActivate() {
             skip_data_window_once_ = false;
         } else {
             Preferences_ButtonClick();
-            skip_data_window_once_ = isVisible();
         }
     }
     if (state.settings_ready || settings::Exists(program_folder_)) {
@@ -274,6 +273,11 @@ settings::Loaded TMainForm::LoadSettings() {
 }
 
 void TMainForm::New_Zakaz_ButtonClick() {
+    // A settings file that cannot be read is reported, and no order is started.
+    const settings::Loaded loaded = LoadSettings();
+    if (loaded.exists && !loaded.result.ok) {
+        return;
+    }
     state.order_saved = false;
     Panel2->ObjectNameEdit->clear();
     ResetSystems(order, 0, kMaxSystems);
@@ -283,7 +287,6 @@ void TMainForm::New_Zakaz_ButtonClick() {
     ClearExtrasControls();
     ClearPageChecks(state);
 
-    const settings::Loaded loaded = LoadSettings();
     state.proposed_order_number = loaded.exists ? loaded.file.NextOrderNumber() : 1;
     Panel7->StartNew(loaded.file.ListOrganisations(), state.proposed_order_number);
     SetOrderCaption(state.proposed_order_number);
@@ -358,6 +361,8 @@ void TMainForm::Print_View_ButtonClick() {
 void TMainForm::Preferences_ButtonClick() {
     TDataForm data(dialogs_, program_folder_, state.settings_ready, this);
     dialogs_.Exec(data);
+    // Closing the data window activates this window again; that activation must not reopen it.
+    skip_data_window_once_ = isVisible() && !settings::Exists(program_folder_);
 }
 
 void TMainForm::ExitBitBtnClick() {

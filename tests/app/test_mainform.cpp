@@ -126,9 +126,15 @@ private Q_SLOTS:
         QCOMPARE(dataWindows(), 2);
         QVERIFY(!form.state.settings_ready);
 
+        // Opened from "Настройки" and closed with still no file: the same.
+        QTest::mouseClick(form.Preferences_Button, Qt::LeftButton);
+        QCOMPARE(dataWindows(), 3);
+        form.FormActivate();  // caused by the data window closing
+        QCOMPARE(dataWindows(), 3);
+
         WriteSettings(folder_.path(), {u"N_ORDER=0"_s});
         form.FormActivate();
-        QCOMPARE(dataWindows(), 2);
+        QCOMPARE(dataWindows(), 3);
         for (QPushButton* button : needSettings) {
             QVERIFY(button->isEnabled());
         }

@@ -60,13 +60,15 @@ private Q_SLOTS:
         QVERIFY(form.order == before);
     }
 
-    // A settings file that is there but cannot be read is reported before anything is opened.
-    void unreadableSettingsStopsTheOpenStep() {
+    // A settings file that is there but cannot be read is reported before an order is started or
+    // anything is opened.
+    void unreadableSettingsStopsStartingAnOrder() {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkpath(TSettingsFile::kFileName));
         FakeDialogs dialogs;
         TMainForm form(dialogs, folder.path());
-        for (QPushButton* button : {form.New_Zakaz_On_Old_Button, form.Continue_Old_Button}) {
+        for (QPushButton* button :
+             {form.New_Zakaz_Button, form.New_Zakaz_On_Old_Button, form.Continue_Old_Button}) {
             button->setEnabled(true);
             dialogs.shown.clear();
             QTest::mouseClick(button, Qt::LeftButton);
