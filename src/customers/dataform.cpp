@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/dialogs.h"
 #include "customers/addfirmform.h"
@@ -108,6 +109,12 @@ TDataForm::TDataForm(Dialogs& dialogs, const QString& programFolder, bool& setti
 void TDataForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        // The first organisation dialog may open from here, before the window system has been told
+        // this window's size (Qt passes it on only after the show event): pass it on now, or the
+        // window stays at the platform's default size once the dialog closes.
+        if (QWindow* window = windowHandle()) {
+            window->setGeometry(geometry());
+        }
         FormActivate();
     }
 }

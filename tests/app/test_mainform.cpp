@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/mainform.h"
@@ -147,7 +148,13 @@ private Q_SLOTS:
         TMainForm form(dialogs, folder_.path());
         form.show();
         // The organisation dialog opens while the data window is being shown, so it answers first.
-        dialogs.Queue([](QDialog& addFirm) {
+        QSize dataWindowSize;
+        QSize dataWindowHandleSize;
+        dialogs.Queue([&](QDialog& addFirm) {
+            // The data window is on the screen at its own size, not at the platform's default.
+            const QWidget* data = addFirm.parentWidget()->window();
+            dataWindowSize = data->size();
+            dataWindowHandleSize = data->windowHandle()->size();
             addFirm.findChild<QLineEdit*>(u"Org_Name_Edit"_s)->insert(u"ООО «Гамма»"_s);
             QTest::keyClicks(addFirm.findChild<QLineEdit*>(u"Phone_Edit"_s), u"123"_s);
             QTest::mouseClick(addFirm.findChild<QPushButton*>(u"AddFirmLastButton"_s), Qt::LeftButton);
@@ -158,6 +165,8 @@ private Q_SLOTS:
             return data.result();
         });
         form.FormActivate();
+        QCOMPARE(dataWindowHandleSize, dataWindowSize);
+        QVERIFY(dataWindowSize.width() > 300);
         QVERIFY(form.state.settings_ready);
         QVERIFY(form.New_Zakaz_Button->isEnabled());
         QVERIFY(form.EmailButton->isEnabled());
