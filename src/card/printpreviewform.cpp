@@ -1,9 +1,11 @@
 #include "card/printpreviewform.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -59,6 +61,10 @@ TPrintPreviewForm::TPrintPreviewForm(Dialogs& dialogs, const TOrder& order, floa
 
     connect(PrintButton, &QPushButton::clicked, this, &TPrintPreviewForm::PrintButtonClick);
     connect(ExitButton, &QPushButton::clicked, this, &TPrintPreviewForm::ExitButtonClick);
+    // Maximising is the window manager's job; without one the window still covers the screen.
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,6 +151,8 @@ private Q_SLOTS:
             [&] {
                 QVERIFY(form != nullptr);
                 QVERIFY(form->isMaximized());
+                // Where no window manager maximises it, it still covers the screen.
+                QCOMPARE(form->normalGeometry(), form->screen()->availableGeometry());
                 QCOMPARE(form->palette().color(QPalette::Window), QColor(211, 213, 220));
                 QCOMPARE(form->PrintButton->text(), u"Печать"_s);
                 QCOMPARE(form->ExitButton->text(), u"Выход"_s);
