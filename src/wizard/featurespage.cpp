@@ -54,16 +54,8 @@ TFeaturesPage::TFeaturesPage(QWidget* parent) : QWidget(parent) {
         boxes->addWidget(feature_boxes[i]);
     }
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(Label84);
-    right->addWidget(GroupBox14);
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(GroupBox15, 0, Qt::AlignTop);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    const TPageButtons buttons = AddPageButtons(this, layout, "BackButton4", "CancelButton4", "NextButton4");
+    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox15, Label84, GroupBox14, "BackButton4",
+                                                  "CancelButton4", "NextButton4");
     BackButton4 = buttons.back;
     CancelButton4 = buttons.cancel;
     NextButton4 = buttons.next;
@@ -102,6 +94,20 @@ TPageButtons AddPageButtons(QWidget* page, QBoxLayout* layout, const char* backN
     }
     layout->addLayout(row);
     return buttons;
+}
+
+TPageButtons LayOutExtrasPage(QWidget* page, QWidget* left, QWidget* picture, QWidget* right,
+                              const char* backName, const char* cancelName, const char* nextName) {
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(picture);
+    rightColumn->addWidget(right);
+    rightColumn->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(left, 0, Qt::AlignTop);
+    columns->addLayout(rightColumn, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(columns, 1);
+    return AddPageButtons(page, layout, backName, cancelName, nextName);
 }
 
 QPixmap HeatMeterPicture(QSize size) {

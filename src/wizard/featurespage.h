@@ -52,3 +52,8 @@ struct TPageButtons {
 };
 TPageButtons AddPageButtons(QWidget* page, QBoxLayout* layout, const char* backName, const char* cancelName,
                             const char* nextName);
+
+// The layout of the features and products pages: a group on the left, the picture above a second
+// group on the right, the page buttons below.
+TPageButtons LayOutExtrasPage(QWidget* page, QWidget* left, QWidget* picture, QWidget* right,
+                              const char* backName, const char* cancelName, const char* nextName);

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,16 +114,8 @@ TProductsPage::TProductsPage(QWidget* parent) : QWidget(parent) {
     rows->setColumnStretch(0, 1);
     rows->setHorizontalSpacing(4);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(Label80);
-    right->addWidget(GroupBox17);
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(GroupBox16, 0, Qt::AlignTop);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    const TPageButtons buttons = AddPageButtons(this, layout, "BackButton5", "CancelButton5", "NextButton5");
+    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox16, Label80, GroupBox17, "BackButton5",
+                                                  "CancelButton5", "NextButton5");
     BackButton5 = buttons.back;
     CancelButton5 = buttons.cancel;
     NextButton5 = buttons.next;

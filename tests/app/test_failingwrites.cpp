@@ -4,8 +4,6 @@
 // byte for byte, the user is told why in Russian with the system's reason, and the windows keep
 // every value.
 
-#include <sys/resource.h>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +21,7 @@
 #include "common/cp1251.h"
 #include "common/today.h"
 #include "customerharness.h"
+#include "filetools.h"
 #include "storage/orderstore.h"
 #include "storage/settingsfile.h"
 #include "wizardharness.h"
@@ -35,41 +34,6 @@ const QDate kDay(2006, 12, 10);
 const QString kCompleteName = u"10.12.2006_17_Школа №5.kvo"_s;
 const QString kDraftName = u"10.12.2006_17_.kvn"_s;
 
-// While it lives, no file of the process may grow beyond `bytes`, and a write beyond that fails with
-// EFBIG instead of ending the process: the way a full disk fails a write half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool active() const { return active_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool active_ = false;
-};
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every file under the folder with its bytes: what must not change when a write fails (no cut file,
 // no temporary file left behind).
 QMap<QString, QByteArray> FilesUnder(const QString& folder) {
@@ -77,7 +41,7 @@ QMap<QString, QByteArray> FilesUnder(const QString& folder) {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), ReadAll(path));
+        files.insert(QDir(folder).relativeFilePath(path), ReadBytes(path));
     }
     return files;
 }
@@ -155,7 +119,7 @@ void WriteLargeSettings(const WizardHarness& h) {
                                          i == 0 ? u"Иванов"_s : u"Контакт %1"_s.arg(i));
     }
     lines << u"N_ORDER=16"_s;
-    QVERIFY(WriteAll(settings::PathIn(h.folder.path()), CustomerHarness::Expected(lines)));
+    QVERIFY(WriteBytes(settings::PathIn(h.folder.path()), CustomerHarness::Expected(lines)));
 }
 
 const QString kAlpha = u"ООО «Альфа»"_s;
@@ -180,7 +144,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"file.txt"_s);
         const QByteArray old = "old\r\nfile\r\n"_ba;
-        QVERIFY(WriteAll(path, old));
+        QVERIFY(WriteBytes(path, old));
         const QStringList lines(1000, u"строка, которая не поместится"_s);
         FileResult result;
         {
@@ -193,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(FilesUnder(dir.path()), (QMap<QString, QByteArray>{{u"file.txt"_s, old}}));
         // The same write with room for it succeeds: the limit was the only obstacle.
         QVERIFY(WriteLineFile(path, lines).ok);
-        QCOMPARE(ReadAll(path), JoinLines(lines));
+        QCOMPARE(ReadBytes(path), JoinLines(lines));
     }
 
     // Saving from the final page and leaving with a draft: the write fails, nothing changes.
@@ -218,10 +182,10 @@ private Q_SLOTS:
         const QString sub = complete ? kOrdersFolderName : kDraftsFolderName;
         const QString path = folder.filePath(sub + u'/' + (complete ? kCompleteName : kDraftName));
         if (folderIsFile) {
-            QVERIFY(WriteAll(folder.filePath(sub), "not a folder"_ba));
+            QVERIFY(WriteBytes(folder.filePath(sub), "not a folder"_ba));
         } else {
             QVERIFY(folder.mkpath(sub));
-            QVERIFY(WriteAll(path, "an older version of this file\r\n"_ba));
+            QVERIFY(WriteBytes(path, "an older version of this file\r\n"_ba));
         }
 
         if (action.startsWith(u"Panel"_s)) {
@@ -321,7 +285,7 @@ private Q_SLOTS:
         WriteLargeSettings(h);
         QVERIFY(!QTest::currentTestFailed());
         const QString settingsPath = settings::PathIn(h.folder.path());
-        const QByteArray settingsBefore = ReadAll(settingsPath);
+        const QByteArray settingsBefore = ReadBytes(settingsPath);
         h.dialogs.shown.clear();
         h.dialogs.Queue([](QDialog& message) {
             message.reject();
@@ -333,7 +297,7 @@ private Q_SLOTS:
             QVERIFY(limit.active());
             h.Click(u"SaveFullButton"_s);
         }
-        QCOMPARE(ReadAll(settingsPath), settingsBefore);
+        QCOMPARE(ReadBytes(settingsPath), settingsBefore);
         QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{TSettingsFile::kFileName});
         QCOMPARE(h.dialogs.shown.size(), 2);

@@ -17,6 +17,7 @@
 
 #include "common/cp1251.h"
 #include "common/linefile.h"
+#include "filetools.h"
 #include "order/orderfile.h"
 #include "order/systemfields.h"
 #include "storage/orderstore.h"
@@ -105,33 +106,6 @@ QByteArray Repeated(QByteArrayView piece, qsizetype times) {
         bytes += piece;
     }
     return bytes;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// kvo as the order desk runs it, without a display.
-Run Kvo(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
-        environment.remove(name);
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVO_PATH), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
 }
 
 // Answers whatever the walk asks as a user pressing on would: "Продолжить" to a missing value,
@@ -314,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(folder.mkpath(sub));
         const QString path = folder.filePath(sub + u'/' + QString::fromUtf8(QTest::currentDataTag()) +
                                              (draft ? u".kvn"_s : u".kvo"_s));
-        QVERIFY(WriteFile(path, bytes));
+        QVERIFY(WriteBytes(path, bytes));
 
         h.form->order.customer.object_name = u"прежний заказ"_s;
         const TOrder before = h.form->order;
@@ -361,14 +335,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
         const QString path = files_.filePath(QString::fromUtf8(QTest::currentDataTag()) + u"-kvo.kvo"_s);
-        QVERIFY(WriteFile(path, bytes));
+        QVERIFY(WriteBytes(path, bytes));
         const QString pdf = files_.filePath(u"card.pdf"_s);
         QFile::remove(pdf);
 
-        const Run json = Kvo({u"json"_s, path});
-        const Run card = Kvo({u"card"_s, path, u"-o"_s, pdf});
+        const KvoRun json = RunKvo(QStringLiteral(KVO_PATH), {u"json"_s, path});
+        const KvoRun card = RunKvo(QStringLiteral(KVO_PATH), {u"card"_s, path, u"-o"_s, pdf});
         if (!refusal.isEmpty()) {
-            for (const Run& run : {json, card}) {
+            for (const KvoRun& run : {json, card}) {
                 QCOMPARE(run.status, 1);
                 QVERIFY2(run.err.startsWith(u"kvo: Файл «%1» не является файлом заказа КВАРЕЛ: "_s.arg(path)),
                          qPrintable(run.err));

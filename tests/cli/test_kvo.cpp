@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "filetools.h"
 #include "order/systemfields.h"
 #include "storage/orderstore.h"
 
@@ -12,26 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// Runs kvo as the order desk would: no display at all.
-Result Kvo(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
-        environment.remove(name);
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVO_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+KvoRun Kvo(const QStringList& arguments) {
+    return RunKvo(QStringLiteral(KVO_PATH), arguments);
 }
 
 QString Tool(const QString& program, const QStringList& arguments) {
@@ -63,7 +46,7 @@ class TestKvo : public QObject {
 
 private Q_SLOTS:
     void jsonOfTheSampleOrder() {
-        const Result result = Kvo({u"json"_s, QStringLiteral(SAMPLE_ORDER)});
+        const KvoRun result = Kvo({u"json"_s, QStringLiteral(SAMPLE_ORDER)});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err, QString());
         const QJsonObject order = ParseObject(result.out);
@@ -123,7 +106,7 @@ private Q_SLOTS:
             system.filled = true;
         }
         QVERIFY(SaveOrderFile(path, order).ok);
-        const Result result = Kvo({u"json"_s, path});
+        const KvoRun result = Kvo({u"json"_s, path});
         QCOMPARE(result.status, 0);
         QCOMPARE(Types(ParseObject(result.out)), types);
     }
@@ -131,7 +114,7 @@ private Q_SLOTS:
     void cardIsOneLandscapeA4Page() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"card.pdf"_s);
-        const Result result = Kvo({u"card"_s, QStringLiteral(SAMPLE_ORDER), u"-o"_s, pdf});
+        const KvoRun result = Kvo({u"card"_s, QStringLiteral(SAMPLE_ORDER), u"-o"_s, pdf});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err, QString());
         const QString info = Tool(u"pdfinfo"_s, {pdf});
@@ -171,7 +154,7 @@ private Q_SLOTS:
     void failures() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        const Result result = Kvo(arguments);
+        const KvoRun result = Kvo(arguments);
         QCOMPARE(result.status, status);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith(u"kvo: "_s), qPrintable(result.err));
@@ -203,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
 
-        const Result result = Kvo({command, path});  // a card would go beside the order
+        const KvoRun result = Kvo({command, path});  // a card would go beside the order
 
         QCOMPARE(result.status, 1);
         QCOMPARE(result.out, QByteArray());
@@ -214,7 +197,7 @@ private Q_SLOTS:
     }
 
     void help() {
-        const Result result = Kvo({u"--help"_s});
+        const KvoRun result = Kvo({u"--help"_s});
         QCOMPARE(result.status, 0);
         const QString text = QString::fromUtf8(result.out);
         QVERIFY(text.contains(u"kvo card"_s));

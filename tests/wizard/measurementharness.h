@@ -11,6 +11,7 @@
 
 #include "fakedialogs.h"
 #include "order/systemtypes.h"
+#include "pick.h"
 #include "wizard/measurementpage.h"
 
 // A measurement page of its own, with a scripted Dialogs, and what the tests ask of it.
@@ -24,14 +25,6 @@ inline int TypeIndex(const char* code) {
         }
     }
     qFatal("unknown type %s", code);
-}
-
-// The user picks an entry: the list changes, then reports the choice.
-inline void Pick(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
 }
 
 struct Page {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fakedialogs.h"
+#include "pick.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/temperaturepage.h"
@@ -34,14 +35,6 @@ QStringList Items(const QComboBox* box) {
         items.append(box->itemText(i));
     }
     return items;
-}
-
-// The user picks an entry: the list's change rule runs.
-void Pick(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
 }
 
 struct Page {
