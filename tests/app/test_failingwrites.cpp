@@ -93,21 +93,9 @@ void CheckFailureMessage(const FakeDialogs::Shown& shown, const QString& path, i
              qPrintable(shown.text + u" / "_s + qt_error_string(error)));
 }
 
-// A whole order of one o1c system on the final page, number 17, settings N_ORDER=16.
+// A whole order of one o1c system on the final page, number 17, settings N_ORDER=16, two notes.
 void ComposeOrder(WizardHarness& h) {
-    h.WriteSettings();
-    h.StartOrder({{0, 1}});
-    h.Click(u"NextButton1"_s);
-    h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
-    h.Click(u"NextButton2"_s);
-    h.Click(u"NextButton3"_s);
-    h.Click(u"NextButton4"_s);
-    h.Click(u"NextButton5"_s);
-    QCOMPARE(h.CurrentPage(), u"Panel7"_s);
-    h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
-    h.Pick(u"NamesComboBox"_s, u"Иванов"_s);
-    h.Find<QLineEdit>(u"n_order_Edit"_s)->setText(u"17"_s);
-    h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"Школа №5"_s);
+    h.ComposeOrder();
     h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(u"первая\nвторая"_s);
 }
 

@@ -43,28 +43,6 @@ class TestOrderSaving : public QObject {
     Q_OBJECT
 
 private:
-    // A whole order of `count` o1c systems, walked to the final page with everything given.
-    static void ComposeOrder(WizardHarness& h, int count = 1) {
-        h.WriteSettings();
-        h.StartOrder({{0, count}});
-        h.Click(u"NextButton1"_s);
-        for (int n = 1; n <= count; ++n) {
-            h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
-            h.Click(u"NextButton2"_s);
-            if (n < count) {
-                h.AnswerNextSystem(true);
-            }
-            h.Click(u"NextButton3"_s);
-        }
-        h.Click(u"NextButton4"_s);
-        h.Click(u"NextButton5"_s);
-        QCOMPARE(h.CurrentPage(), u"Panel7"_s);
-        h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
-        h.Pick(u"NamesComboBox"_s, u"Иванов"_s);
-        h.Find<QLineEdit>(u"n_order_Edit"_s)->setText(u"17"_s);
-        h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"Школа №5"_s);
-    }
-
     QString Orders(const WizardHarness& h) const { return QDir(h.folder.path()).filePath(u"Заказы"_s); }
     QString Drafts(const WizardHarness& h) const { return QDir(h.folder.path()).filePath(u"Черновики"_s); }
 
@@ -80,7 +58,7 @@ private Q_SLOTS:
 
     void completeOrder() {
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(u"первая\nвторая"_s);
         h.AnswerButton(u"Button3"_s);  // "Выход" of the save dialog
         h.Click(u"SaveFullButton"_s);
@@ -209,7 +187,7 @@ private Q_SLOTS:
     // The save dialog's card preview may print; the final page's preview may not.
     void previews() {
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         bool printEnabled = true;
         h.dialogs.Queue([&](QDialog& preview) {
             printEnabled = preview.findChild<QPushButton*>(u"PrintButton"_s)->isEnabled();
@@ -241,7 +219,7 @@ private Q_SLOTS:
         WizardHarness h;
         RecordingMailer mailer;
         h.form->SetMailer(mailer);
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.dialogs.Queue([](QDialog& saved) {
             PressIn(saved, u"Button2"_s);  // "Отправить заказ по E-Mail"; the dialog stays open
             return PressIn(saved, u"Button3"_s);
@@ -273,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, missing);
         QFETCH(QString, focus);
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.ShowWindow();
         if (missing == u"page"_s) {
             h.form->state.page_checks[14][1] = 9;  // also a system no longer in the order counts
@@ -310,7 +288,7 @@ private Q_SLOTS:
     void continuedDraft() {
         QFETCH(bool, remove);
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.AnswerButton(u"Button1"_s);
         h.form->state.page_checks[0][0] = 1;
         h.Click(u"SaveFullButton"_s);  // a draft
@@ -345,7 +323,7 @@ private Q_SLOTS:
     // A comment a file name cannot hold stops the save before anything is written.
     void forbiddenCommentCharacter() {
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.ShowWindow();
         h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"корпус 1/2"_s);
         h.Click(u"SaveFullButton"_s);
@@ -365,7 +343,7 @@ private Q_SLOTS:
         const QString date = QLocale().toString(kDay, QLocale::ShortFormat);
         QVERIFY(date.contains(u'/'));
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.AnswerButton(u"Button3"_s);
         h.Click(u"SaveFullButton"_s);
         QString name = date;
@@ -379,7 +357,7 @@ private Q_SLOTS:
     // A write that fails leaves everything as it was, with the system's reason shown.
     void failedWrite() {
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         QFile blocker(Orders(h));  // a file where the folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -490,7 +468,7 @@ private Q_SLOTS:
 
         // On the final page it asks to leave unsaved; on the start menu it is "Выход".
         WizardHarness last;
-        ComposeOrder(last);
+        last.ComposeOrder();
         last.form->show();
         last.AnswerButton(u"sButton2"_s);
         QVERIFY(!last.form->close());
@@ -504,7 +482,7 @@ private Q_SLOTS:
 
     void cancelOnFinalPage() {
         WizardHarness h;
-        ComposeOrder(h);
+        h.ComposeOrder();
         h.AnswerButton(u"sButton2"_s);  // "Нет"
         h.Click(u"CancelButton6"_s);
         QCOMPARE(h.dialogs.shown.constLast().title, u"Выход без сохранения"_s);

@@ -28,6 +28,27 @@ void WizardHarness::StartOrder(const QList<std::pair<int, int>>& counts) {
     }
 }
 
+void WizardHarness::ComposeOrder(int count) {
+    WriteSettings();
+    StartOrder({{0, count}});
+    Click(u"NextButton1"_s);
+    for (int n = 1; n <= count; ++n) {
+        Pick(u"Diam_t_ComboBox"_s, u"50"_s);
+        Click(u"NextButton2"_s);
+        if (n < count) {
+            AnswerNextSystem(true);
+        }
+        Click(u"NextButton3"_s);
+    }
+    Click(u"NextButton4"_s);
+    Click(u"NextButton5"_s);
+    QCOMPARE(CurrentPage(), u"Panel7"_s);
+    Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
+    Pick(u"NamesComboBox"_s, u"Иванов"_s);
+    Find<QLineEdit>(u"n_order_Edit"_s)->setText(u"17"_s);
+    Find<QLineEdit>(u"CommentEdit"_s)->setText(u"Школа №5"_s);
+}
+
 void WizardHarness::ShowWindow() const {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -24,6 +24,9 @@ struct WizardHarness {
     void WriteSettings() const;
     // New order, object "Школа №5", counts set with the arrows (type index → count).
     void StartOrder(const QList<std::pair<int, int>>& counts);
+    // A whole order of `count` o1c systems (supply diameter 50) walked to the final page with
+    // "ООО «Альфа»", "Иванов", number 17 and the comment "Школа №5"; the settings file is written first.
+    void ComposeOrder(int count = 1);
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
