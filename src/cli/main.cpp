@@ -1,5 +1,11 @@
 #include <QGuiApplication>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include "cli/kvo.h"
 #include "common/translations.h"
 
@@ -16,6 +22,12 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // The JSON and any other output are the same bytes as on Linux: no CR before each LF. Messages
+    // are in the system's ANSI code page, so the console shows them in that one too.
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(GetACP());
+#endif
     qInstallMessageHandler(QuietMessages);
     PrepareHeadlessPlatform();
     QGuiApplication app(argc, argv);

@@ -7,5 +7,8 @@
 // installed in a read-only place keeps working. Needs a QCoreApplication.
 QString DefaultProgramFolder();
 
+// The same choice for an executable in `executableFolder`.
+QString ProgramFolderFor(const QString& executableFolder);
+
 // The full path of the program file itself.
 QString ExecutablePath();

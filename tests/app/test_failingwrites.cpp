@@ -137,7 +137,7 @@ private Q_SLOTS:
         FileResult result;
         {
             FileSizeLimit limit(100);
-            QVERIFY(limit.active());
+            REQUIRE_FILE_SIZE_LIMIT(limit);
             result = WriteLineFile(path, lines);
         }
         QVERIFY(!result.ok);
@@ -213,7 +213,7 @@ private Q_SLOTS:
         }
         {
             FileSizeLimit limit(folderIsFile ? RLIM_INFINITY : 64);
-            QVERIFY(limit.active());
+            REQUIRE_FILE_SIZE_LIMIT(limit);
             h.Click(button);
         }
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
         h.AnswerButton(u"Button3"_s);
         {
             FileSizeLimit limit(1024);  // an order file fits, the settings file does not
-            QVERIFY(limit.active());
+            REQUIRE_FILE_SIZE_LIMIT(limit);
             h.Click(u"SaveFullButton"_s);
         }
         QCOMPARE(ReadBytes(settingsPath), settingsBefore);
@@ -357,7 +357,7 @@ private Q_SLOTS:
         }
         {
             FileSizeLimit limit(32);  // less than any new content
-            QVERIFY(limit.active());
+            REQUIRE_FILE_SIZE_LIMIT(limit);
             Click(button);
         }
 

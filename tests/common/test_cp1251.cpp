@@ -1,18 +1,47 @@
-#include <unicode/ucnv.h>
-
 #include <QTest>
 #include <memory>
 
 #include "common/cp1251.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unicode/ucnv.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The system's own conversion of code page 1251, refusing what the code page does not assign
+// instead of substituting a near character.
+struct ReferenceConverter {
+    bool ok = true;
+
+    // The character the system decodes the byte to, or -1 when it leaves the byte unassigned.
+    int Decode(unsigned char byte) {
+        wchar_t out[4];
+        const char in = static_cast<char>(byte);
+        const int length = MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, &in, 1, out, 4);
+        return length == 1 ? out[0] : -1;
+    }
+
+    // The byte the system encodes the character to, or -1 when it has none.
+    int Encode(char16_t c) {
+        char out[4];
+        const wchar_t in = static_cast<wchar_t>(c);
+        BOOL substituted = FALSE;
+        const int length =
+            WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, &in, 1, out, 4, nullptr, &substituted);
+        return length == 1 && !substituted ? static_cast<unsigned char>(out[0]) : -1;
+    }
+};
+#else
 // ICU's converter, set to stop at a byte or character the code page does not assign instead of
 // substituting one.
-struct IcuConverter {
-    IcuConverter() {
+struct ReferenceConverter {
+    ReferenceConverter() {
         UErrorCode status = U_ZERO_ERROR;
         converter = ucnv_open("windows-1251", &status);
         if (U_SUCCESS(status)) {
@@ -21,7 +50,7 @@ struct IcuConverter {
         }
         ok = U_SUCCESS(status);
     }
-    ~IcuConverter() { ucnv_close(converter); }
+    ~ReferenceConverter() { ucnv_close(converter); }
 
     // The character ICU decodes the byte to, or -1 when ICU leaves the byte unassigned.
     int Decode(unsigned char byte) {
@@ -44,6 +73,7 @@ struct IcuConverter {
     UConverter* converter = nullptr;
     bool ok = false;
 };
+#endif
 
 }  // namespace
 
@@ -51,21 +81,21 @@ class TestCp1251 : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyByteMatchesIcu();
+    void everyByteMatchesReference();
     void everyByteEncodesBackToItself();
     void charactersOutsideTheCodePage_data();
     void charactersOutsideTheCodePage();
 };
 
-void TestCp1251::everyByteMatchesIcu() {
-    IcuConverter icu;
+void TestCp1251::everyByteMatchesReference() {
+    ReferenceConverter icu;
     QVERIFY(icu.ok);
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const char16_t ours = cp1251::ToUnicode(byte);
         if (b == 0x98) {
-            // Unassigned in the code page (ICU's tables differ in whether they pass it through as
-            // U+0098); the program keeps the byte as U+0098 either way.
+            // Unassigned in the code page (the reference tables differ in whether they pass it through
+            // as U+0098); the program keeps the byte as U+0098 either way.
             const int icuChar = icu.Decode(byte);
             QVERIFY2(icuChar == -1 || icuChar == 0x98, qPrintable(QString::number(icuChar, 16)));
             QCOMPARE(int(ours), 0x98);

@@ -72,7 +72,7 @@ void TestLineFile::failedWriteKeepsTheOldFile() {
     FileResult result;
     {
         FileSizeLimit limit(64);
-        QVERIFY(limit.active());
+        REQUIRE_FILE_SIZE_LIMIT(limit);
         result = WriteLineFile(path, QStringList(100, u"a line that does not fit"_s));
     }
     QVERIFY(!result.ok);

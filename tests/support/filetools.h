@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include <QByteArray>
 #include <QFile>
@@ -23,6 +26,18 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+#ifdef Q_OS_WIN
+// Windows has no per-process file size limit (RLIMIT_FSIZE), so a write cannot be cut off half-way
+// from inside the process: the limit stays inactive and the tests that need it skip.
+using rlim_t = unsigned long long;
+inline constexpr rlim_t RLIM_INFINITY = ~0ULL;
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t) {}
+    bool active() const { return false; }
+};
+#define REQUIRE_FILE_SIZE_LIMIT(limit) QSKIP("Windows has no RLIMIT_FSIZE to cut a write off half-way")
+#else
 // While it lives, no file of the process may grow beyond `bytes`, and a write beyond that fails with
 // EFBIG instead of ending the process (SIGXFSZ is ignored): the way a full disk fails a write half-way.
 class FileSizeLimit {
@@ -47,6 +62,8 @@ private:
     void (*previousHandler_)(int) = nullptr;
     bool active_ = false;
 };
+#define REQUIRE_FILE_SIZE_LIMIT(limit) QVERIFY((limit).active())
+#endif
 
 struct KvoRun {
     int status = -1;  // -1 when kvo did not end by itself within a minute
