@@ -330,7 +330,7 @@ public:
     // text, so that text measured against it wraps alike on every device.
     int TextUnits(int units) {
         Size(kTableSize);
-        return Trunc(static_cast<long double>(units) * surface_.FontPixels() * 3 / 32);
+        return static_cast<int>(std::lround(units * surface_.FontPixels() * 3 / 32));
     }
 
     void StartFont(int points, double textScale) {
