@@ -797,7 +797,8 @@ QSize CardExtent(const TOrder& order, CardSurface& surface, const CardScale& sca
     return {std::max(extent.right, edge), extent.bottom};
 }
 
-CardScale FitCard(const TOrder& order, CardSurface& surface, QSize area, float factorX, float factorY) {
+CardScale FitCard(const TOrder& order, CardSurface& surface, QSize area, float factorX, float factorY,
+                  bool overTopBand) {
     CardScale given;
     given.sx = factorX;
     given.sy = factorY;
@@ -820,7 +821,7 @@ CardScale FitCard(const TOrder& order, CardSurface& surface, QSize area, float f
         scale.sx = static_cast<float>(s);
         scale.sy = static_cast<float>(s);
         scale.textScale = s * 96 / 72 / pointPixels;
-        scale.top = kFittedTop;
+        scale.top = overTopBand ? kFittedTop : 0;
         return scale;
     };
     double s = static_cast<double>(area.width()) / kCardRight;

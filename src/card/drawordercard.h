@@ -51,9 +51,11 @@ QSize CardExtent(const TOrder& order, CardSurface& surface, const CardScale& sca
 // device's points, when the whole card fits with them, each fills at least 80 % of the width that
 // would fit, and the device's points make the texts at most a tenth taller than on a 96 dpi screen
 // against the card's rows. Otherwise the card is drawn at the largest scale at which all of it
-// fits, the same across and down, its texts in proportion (as on a 96 dpi screen at scale 1), and
-// moved up over its empty top band.
-CardScale FitCard(const TOrder& order, CardSurface& surface, QSize area, float factorX, float factorY);
+// fits, the same across and down, its texts in proportion (as on a 96 dpi screen at scale 1), and,
+// with `overTopBand`, moved up over its empty top band (the preview keeps the band: its buttons
+// lie there).
+CardScale FitCard(const TOrder& order, CardSurface& surface, QSize area, float factorX, float factorY,
+                  bool overTopBand = true);
 
 // The short names the card gives the eleven additional products, in product order.
 QString CardProductName(int product);

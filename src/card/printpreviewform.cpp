@@ -96,7 +96,8 @@ void TPrintPreviewForm::DrawCard() {
         QPainter painter(&image_);
         PainterSurface surface(painter);
         // Drawn at the size shown, not shrunk afterwards, so it stays sharp.
-        DrawOrderCard(order_, surface, FitCard(order_, surface, image_.size(), screenScale_, screenScale_));
+        DrawOrderCard(order_, surface,
+                      FitCard(order_, surface, image_.size(), screenScale_, screenScale_, false));
     }
     // Shown pixel for pixel: the label takes the image's size in the screen's logical pixels.
     QImage shown = image_;

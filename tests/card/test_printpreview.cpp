@@ -354,11 +354,17 @@ private Q_SLOTS:
                 QCOMPARE(form->PrintButton->isEnabled(), printAllowed);
                 QCOMPARE(form->CardImage().size(), QSize(800, 537));
                 QCOMPARE(form->Image1->pixmap().size(), QSize(800, 537));
-                // Something was drawn: the card's frame lines are black (fitted, the card is moved up
-                // over its empty top band: the systems table's top line is at 180 - 83).
+                // Something was drawn: the card's frame lines are black. Drawn smaller, the card keeps
+                // the empty band over its title, where the buttons lie.
                 const double fitted = 800.0 / 1020;
-                QCOMPARE(form->CardImage().pixelColor(int(600 * fitted), int(97 * fitted)),
+                QCOMPARE(form->CardImage().pixelColor(int(600 * fitted), int(180 * fitted)),
                          QColor(Qt::black));
+                const QRect buttons = form->PrintButton->geometry() | form->ExitButton->geometry();
+                for (int y = 0; y <= buttons.bottom(); ++y) {
+                    for (int x = 0; x < form->CardImage().width(); ++x) {
+                        QCOMPARE(form->CardImage().pixelColor(x, y), QColor(Qt::white));
+                    }
+                }
 
                 form->resize(imageSize + QSize(40, 40));
                 QCOMPARE(form->CardImage().size(), imageSize);
