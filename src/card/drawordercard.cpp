@@ -391,13 +391,15 @@ public:
                 break;
             }
             qsizetype end = std::max<qsizetype>(Fitting(rest, QString(), width), 1);
-            const qsizetype blank = rest.lastIndexOf(u' ', end);
             qsizetype next = end;
-            if (blank > 0) {
-                end = blank;
-                while (end > 0 && rest[end - 1] == u' ') {
-                    --end;
-                }
+            // A break at the last blank that fits, unless only blanks stand before it.
+            const qsizetype blank = rest.lastIndexOf(u' ', end);
+            qsizetype beforeBlank = blank;
+            while (beforeBlank > 0 && rest[beforeBlank - 1] == u' ') {
+                --beforeBlank;
+            }
+            if (beforeBlank > 0) {
+                end = beforeBlank;
                 next = blank;
             }
             while (next < rest.size() && rest[next] == u' ') {

@@ -596,6 +596,8 @@ private Q_SLOTS:
         QTest::newRow("phone that would reach the fax")
             << 2 << u"+7 (812) 555-12-34 доб. 5"_s << QPoint(95, 155)
             << QStringList{u"+7 (812) 555-12-34"_s, u"доб. 5"_s};
+        QTest::newRow("blanks ahead of a long phone") << 2 << u"    +78125551234555555"_s << QPoint(95, 155)
+                                                      << QStringList{u"    +781255512345555"_s, u"55"_s};
         // The fax starts at 230 and ends by 365, before "E_mail:": a number without blanks breaks anywhere.
         QTest::newRow("fax without blanks") << 3 << u"+7812555123555555555555555555"_s << QPoint(230, 155)
                                             << QStringList{u"+78125551235555555555555555"_s, u"55"_s};
