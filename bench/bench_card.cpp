@@ -52,6 +52,11 @@ public:
         surface_.SetFontSize(points);
         calls.push_back({PainterCall::Font, painter_.font(), {}, {}, {}, {}});
     }
+    void SetTextScale(double scale) override {
+        surface_.SetTextScale(scale);
+        calls.push_back({PainterCall::Font, painter_.font(), {}, {}, {}, {}});
+    }
+    double PixelsPerPoint() const override { return surface_.PixelsPerPoint(); }
     void SetPenColor(const QColor& color) override {
         surface_.SetPenColor(color);
         calls.push_back({PainterCall::Pen, {}, painter_.pen(), {}, {}, {}});
@@ -62,6 +67,8 @@ public:
             {PainterCall::Text, {}, {}, QPoint(x, y + painter_.fontMetrics().ascent()), text, {}});
     }
     int TextWidth(const QString& text) override { return surface_.TextWidth(text); }
+    int TextHeight() override { return surface_.TextHeight(); }
+    double FontPixels() override { return surface_.FontPixels(); }
     void MoveTo(int x, int y) override {
         surface_.MoveTo(x, y);
         at_ = QPoint(x, y);

@@ -30,6 +30,15 @@ CardPrintFactors ComputePrintFactors(QSize portraitPage, QSize image) {
     return factors;
 }
 
+void DrawCardOnPage(const TOrder& order, QPainter& painter, QSize portraitPage, QSize image) {
+    PainterSurface surface(painter);
+    const CardPrintFactors factors = ComputePrintFactors(portraitPage, image);
+    const QSize page(painter.device()->width(), painter.device()->height());
+    DrawOrderCard(
+        order, surface,
+        FitCard(order, surface, page, static_cast<float>(factors.kx), static_cast<float>(factors.ky)));
+}
+
 FileResult WriteCardPdf(const TOrder& order, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -41,7 +50,6 @@ FileResult WriteCardPdf(const TOrder& order, const QString& path) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Portrait);
     const QSize portrait = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    const CardPrintFactors factors = ComputePrintFactors(portrait, kPreviewImageSize96);
     writer.setPageOrientation(QPageLayout::Landscape);
 
     QPainter painter;
@@ -49,8 +57,7 @@ FileResult WriteCardPdf(const TOrder& order, const QString& path) {
         file.cancelWriting();
         return FileResult::Failure(u"Не удалось записать файл «%1»"_s.arg(path));
     }
-    PainterSurface surface(painter);
-    DrawOrderCard(order, surface, static_cast<float>(factors.kx), static_cast<float>(factors.ky), 1.0f);
+    DrawCardOnPage(order, painter, portrait, kPreviewImageSize96);
     painter.end();
     if (!file.commit()) {
         return FileResult::Failure(u"Не удалось записать файл «%1»: %2"_s.arg(path, file.errorString()));

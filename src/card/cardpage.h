@@ -6,6 +6,8 @@
 #include "common/linefile.h"
 #include "order/order.h"
 
+class QPainter;
+
 // The preview image holds the card at one card unit per screen pixel at 96 pixels per inch. The
 // window was laid out at 120 pixels per inch, where the image is 1321 x 887; other screens get that
 // size in proportion, rounded.
@@ -23,6 +25,10 @@ struct CardPrintFactors {
 };
 CardPrintFactors ComputePrintFactors(QSize portraitPage, QSize image);
 
-// Writes the card as a one-page landscape A4 PDF, with the factors printing would use for a preview
-// at 96 pixels per inch. The file is replaced only when it was written whole.
+// Draws the card on the landscape page `painter` has begun: at the factors of the page measured in
+// portrait against the preview image, or smaller where the whole card does not fit them (FitCard).
+void DrawCardOnPage(const TOrder& order, QPainter& painter, QSize portraitPage, QSize image);
+
+// Writes the card as a one-page landscape A4 PDF, as printing would put it for a preview at 96
+// pixels per inch. The file is replaced only when it was written whole.
 FileResult WriteCardPdf(const TOrder& order, const QString& path);

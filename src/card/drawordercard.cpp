@@ -40,32 +40,54 @@ struct CardColumn {
     int textX;
 };
 
-// Where the cells of one flow measurement stand in a table. An own range is written as
-// "min - max" with the dash and the upper end at fixed offsets from the range cell.
+// Where the cells of one flow measurement stand in a table: the text x of each cell and the x where
+// the cell ends. An own range is written as "min - max" with the dash and the upper end at fixed
+// offsets from the range cell.
+struct CellSpan {
+    int x;
+    int right;
+};
 struct FlowCells {
-    int diameterX;
-    int rangeX;
-    int impulseX;
+    CellSpan diameter;
+    CellSpan range;
+    CellSpan impulse;
 };
 constexpr int kRangeDashOffset = 33;
 constexpr int kRangeMaxOffset = 55;
 
 // ---- title and customer block
 
+// A customer value stands after its label and ends before `next`, where the next text on its line
+// begins (or the card's edge). A longer value continues on following lines under its first one, and
+// the customer rows below and the rest of the card move down to make room.
 struct CustomerField {
     const char16_t* label;
     int x, y;
     QString TCustomerInfo::*value;
+    int next;
 };
-constexpr int kValueGap = 5;  // card units between a label and its value
+constexpr int kValueGap = 5;  // card units between a label and its value, and a value and what follows
+
+constexpr int kInvoiceX = 748;      // "Счет №", beside the object name
+constexpr int kInvoiceDateX = 777;  // the invoice's "от", beside the organisation
 
 const std::array<CustomerField, 5> kCustomerFields = {{
-    {u"Название объекта:", 50, 125, &TCustomerInfo::object_name},
-    {u"Название организации:", 50, 140, &TCustomerInfo::org_name},
-    {u"Телефон:", 50, 155, &TCustomerInfo::phone},
-    {u"Факс:", 200, 155, &TCustomerInfo::fax},
-    {u"E_mail:", 370, 155, &TCustomerInfo::email},
+    {u"Название объекта:", 50, 125, &TCustomerInfo::object_name, kInvoiceX},
+    {u"Название организации:", 50, 140, &TCustomerInfo::org_name, kInvoiceDateX},
+    {u"Телефон:", 50, 155, &TCustomerInfo::phone, 200},
+    {u"Факс:", 200, 155, &TCustomerInfo::fax, 370},
+    {u"E_mail:", 370, 155, &TCustomerInfo::email, kCardRight},
 }};
+
+// Customer rows and note lines follow each other this far apart.
+constexpr int kLinePitch = 15;
+// A customer value or a note wraps into at most this many lines; the last one is cut with "…".
+constexpr int kMaxWrappedLines = 5;
+// A table cell's text ends this far before the cell's right border.
+constexpr int kCellPad = 1;
+// A card drawn smaller to fit leaves out the empty band over its title (the date stands at 103),
+// keeping a margin as wide as the one on the left.
+constexpr int kFittedTop = 83;
 
 // ---- systems table
 
@@ -109,9 +131,10 @@ constexpr int kRowTextOffset = 5;
 constexpr int kPipeCellsLeft = 270;
 constexpr int kPipeCellsRight = 870;
 
-constexpr FlowCells kSystemFlowCells{kSystemColumns[kDiameterColumn].textX,
-                                     kSystemColumns[kRangeColumn].textX,
-                                     kSystemColumns[kImpulseColumn].textX};
+constexpr FlowCells kSystemFlowCells{
+    {kSystemColumns[kDiameterColumn].textX, kSystemColumns[kRangeColumn].left},
+    {kSystemColumns[kRangeColumn].textX, kSystemColumns[kImpulseColumn].left},
+    {kSystemColumns[kImpulseColumn].textX, kSystemColumns[kMaxPressureColumn].left}};
 
 constexpr std::array<CardLine, 19> kSystemHeaderLines = {{
     {20, 180, 940, 180},  {220, 200, 870, 200}, {220, 180, 220, 230}, {20, 230, 940, 230},
@@ -175,9 +198,10 @@ constexpr std::array<CardColumn, 9> kChannelColumns = {{
 }};
 constexpr int kChannelTableRight = 670;
 constexpr int kChannelRowsTop = 90;  // below T
-constexpr FlowCells kChannelFlowCells{kChannelColumns[kChannelDiameterColumn].textX,
-                                      kChannelColumns[kChannelRangeColumn].textX,
-                                      kChannelColumns[kChannelImpulseColumn].textX};
+constexpr FlowCells kChannelFlowCells{
+    {kChannelColumns[kChannelDiameterColumn].textX, kChannelColumns[kChannelRangeColumn].left},
+    {kChannelColumns[kChannelRangeColumn].textX, kChannelColumns[kChannelImpulseColumn].left},
+    {kChannelColumns[kChannelImpulseColumn].textX, kChannelColumns[kVolumeColumn].left}};
 
 constexpr std::array<CardLine, 14> kChannelHeaderLines = {{
     {20, 20, 20, 90},
@@ -221,7 +245,7 @@ constexpr std::array<const char16_t*, 3> kChannelKinds = {u"Подпитка", u
 // ---- products table (y relative to T)
 
 constexpr std::array<CardColumn, 2> kProductColumns = {{{720, 722}, {970, 972}}};
-constexpr int kProductTableRight = 1020;
+constexpr int kProductTableRight = kCardRight;
 
 constexpr std::array<CardLine, 6> kProductHeaderLines = {{
     {720, 20, 1020, 20},
@@ -265,6 +289,11 @@ const std::array<FeatureText, 3> kFeatureTexts = {{
 }};
 
 constexpr int kContactCentreX = 402;
+// The contact person's name stands centred on the name line, within this many card units either side.
+constexpr int kContactHalfRoom = 150;
+constexpr int kLowerBlockX = 50;
+
+const QString kEllipsis = QStringLiteral("…");
 
 QString Word(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -278,18 +307,34 @@ int Trunc(long double value) {
     return static_cast<int>(std::trunc(std::clamp(value, kLow, kHigh)));
 }
 
+// The right border of column `column` of a table: the next column's left border, or the table's right.
+int CellRight(std::span<const CardColumn> columns, int right, size_t column) {
+    return column + 1 < columns.size() ? columns[column + 1].left : right;
+}
+
 class CardPlot {
 public:
-    CardPlot(CardSurface& surface, float sx, float sy) : surface_(surface), sx_(sx), sy_(sy) {}
+    CardPlot(CardSurface& surface, const CardScale& scale)
+        : surface_(surface), sx_(scale.sx), sy_(scale.sy), top_(scale.top) {}
 
     int X(int x) const { return Trunc(static_cast<long double>(x) * sx_); }
-    int Y(int y) const { return Trunc(static_cast<long double>(y) * sy_); }
+    int Y(int y) const { return Trunc(static_cast<long double>(y + shift_ - top_) * sy_); }
     // A card x followed by a measured width in device pixels.
     int XPlus(int x, int width) const { return Trunc(static_cast<long double>(x) * sx_ + width); }
     // A text of the measured width centred on a card x.
     int XCentred(int x, int width) const { return Trunc(static_cast<long double>(x) * sx_ - width / 2); }
+    // Everything drawn from now on stands this many card units lower.
+    void ShiftDown(int units) { shift_ += units; }
+    // A width in card units at the card's table text size (8 points, 32/3 units on a 96 dpi
+    // screen), in device pixels as that text comes out on the device: it grows and shrinks with the
+    // text, so that text measured against it wraps alike on every device.
+    int TextUnits(int units) {
+        Size(kTableSize);
+        return static_cast<int>(std::lround(units * surface_.FontPixels() * 3 / 32));
+    }
 
-    void StartFont(int points) {
+    void StartFont(int points, double textScale) {
+        surface_.SetTextScale(textScale);
         surface_.SetFont(kCardFont, kCardCharset, points);
         size_ = points;
     }
@@ -308,9 +353,62 @@ public:
         }
     }
     void Text(int x, int y, const QString& text) { TextAt(X(x), y, text); }
+    // A text that must end before the card x `right` (its cell's border, or what follows it): where
+    // it would run on, it is cut there with "…". A text that fits is drawn as it is.
+    void TextBefore(int deviceX, int right, int y, const QString& text) {
+        TextAt(deviceX, y, Elided(text, X(right) - deviceX));
+    }
+    void Cell(CellSpan cell, int y, const QString& text) {
+        TextBefore(X(cell.x), cell.right - kCellPad, y, text);
+    }
     void Line(int x1, int y1, int x2, int y2) {
         surface_.MoveTo(X(x1), Y(y1));
         surface_.LineTo(X(x2), Y(y2));
+    }
+
+    // The text as it fits `width` device pixels: whole, or its longest start followed by "…".
+    QString Elided(const QString& text, int width) {
+        if (Width(text) <= width) {
+            return text;
+        }
+        const qsizetype kept = Fitting(text, kEllipsis, width);
+        return kept == 0 && Width(kEllipsis) > width ? QString() : text.left(kept) + kEllipsis;
+    }
+
+    // The text broken into lines of at most `width` device pixels, after a blank where there is one
+    // (the blanks at a break are left out), anywhere in a word too long for a line. At most
+    // `maxLines` lines: the last one takes the rest, cut with "…".
+    QStringList Wrapped(const QString& text, int width, int maxLines) {
+        QStringList lines;
+        QString rest = text;
+        while (!rest.isEmpty()) {
+            if (Width(rest) <= width) {
+                lines << rest;
+                break;
+            }
+            if (lines.size() + 1 >= maxLines) {
+                lines << Elided(rest, width);
+                break;
+            }
+            qsizetype end = std::max<qsizetype>(Fitting(rest, QString(), width), 1);
+            qsizetype next = end;
+            // A break at the last blank that fits, unless only blanks stand before it.
+            const qsizetype blank = rest.lastIndexOf(u' ', end);
+            qsizetype beforeBlank = blank;
+            while (beforeBlank > 0 && rest[beforeBlank - 1] == u' ') {
+                --beforeBlank;
+            }
+            if (beforeBlank > 0) {
+                end = beforeBlank;
+                next = blank;
+            }
+            while (next < rest.size() && rest[next] == u' ') {
+                ++next;
+            }
+            lines << rest.left(end);
+            rest = rest.mid(next);
+        }
+        return lines;
     }
 
     void Lines(std::span<const CardLine> lines, int base) {
@@ -333,9 +431,27 @@ public:
     }
 
 private:
+    // The length of the longest start of `text` that, followed by `tail`, is at most `width` pixels
+    // wide (0 when none is). Widths grow with the length, so halving the range finds it.
+    qsizetype Fitting(const QString& text, const QString& tail, int width) {
+        qsizetype low = 0;
+        qsizetype high = text.size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (Width(text.left(middle) + tail) <= width) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        return low;
+    }
+
     CardSurface& surface_;
     float sx_;
     float sy_;
+    int top_;
+    int shift_ = 0;
     int size_ = 0;
 };
 
@@ -357,21 +473,24 @@ QString CodeWord(const std::array<const char16_t*, 3>& words, qint32 code) {
 void DrawFlow(CardPlot& plot, const FlowCells& cells, int y, bool impulse, const QString& litres,
               qint32 diameter, bool ownRange, const QString& min, const QString& max, const QString& range) {
     if (impulse) {
-        plot.Text(cells.impulseX, y, litres);
+        plot.Cell(cells.impulse, y, litres);
         return;
     }
-    plot.Text(cells.diameterX, y, Number(diameter));
+    plot.Cell(cells.diameter, y, Number(diameter));
     if (ownRange) {
-        plot.Text(cells.rangeX, y, min);
-        plot.Text(cells.rangeX + kRangeDashOffset, y, u"-"_s);
-        plot.Text(cells.rangeX + kRangeMaxOffset, y, max);
+        const int dashX = cells.range.x + kRangeDashOffset;
+        const int maxX = cells.range.x + kRangeMaxOffset;
+        plot.Cell({cells.range.x, dashX}, y, min);
+        plot.Text(dashX, y, u"-"_s);
+        plot.Cell({maxX, cells.range.right}, y, max);
     } else {
-        plot.Text(cells.rangeX, y, range);
+        plot.Cell(cells.range, y, range);
     }
 }
 
-int ColumnX(SystemColumn column) {
-    return kSystemColumns[column].textX;
+CellSpan SystemCell(SystemColumn column) {
+    const auto index = static_cast<size_t>(column);
+    return {kSystemColumns[index].textX, CellRight(kSystemColumns, kSystemTableRight, index)};
 }
 
 // The cells both rows of a system repeat: pressure, thermometer length and cold water. The supply
@@ -380,24 +499,25 @@ int ColumnX(SystemColumn column) {
 void DrawPipeExtras(CardPlot& plot, const TSystemParams& system, int y, bool supply) {
     const QString yes = u"Да"_s;
     if (system.is_p) {
-        plot.Text(ColumnX(kMaxPressureColumn), y, system.max_p);
+        plot.Cell(SystemCell(kMaxPressureColumn), y, system.max_p);
+        const CellSpan include = SystemCell(kIncludeColumn);
         if (supply ? system.d_p_on_1 : system.d_p_on_2) {
-            plot.Text(ColumnX(kIncludeColumn), y, yes);
+            plot.Cell(include, y, yes);
         }
         if (supply && system.t_2_without_d_r && system.d_p_on_2) {
-            plot.TextAt(plot.XPlus(ColumnX(kIncludeColumn), plot.Width(yes)), y, u",Да"_s);
+            plot.TextBefore(plot.XPlus(include.x, plot.Width(yes)), include.right - kCellPad, y, u",Да"_s);
         }
         if (system.d_p_own) {
-            plot.Text(ColumnX(kOwnSensorColumn), y, CodeWord(kSignalRanges, system.d_p_diap));
+            plot.Cell(SystemCell(kOwnSensorColumn), y, CodeWord(kSignalRanges, system.d_p_diap));
         }
     }
-    plot.Text(ColumnX(kLengthColumn), y, system.length_term);
+    plot.Cell(SystemCell(kLengthColumn), y, system.length_term);
     if (system.t_cold_used) {
         if (system.temperature_const) {
-            plot.Text(ColumnX(kConstColumn), y, yes);
+            plot.Cell(SystemCell(kConstColumn), y, yes);
         } else {
-            plot.Text(ColumnX(kMeasuredColumn), y, yes);
-            plot.Text(ColumnX(kColdLengthColumn), y, system.length_term_cold);
+            plot.Cell(SystemCell(kMeasuredColumn), y, yes);
+            plot.Cell(SystemCell(kColdLengthColumn), y, system.length_term_cold);
         }
     }
 }
@@ -412,22 +532,39 @@ void DrawTitle(CardPlot& plot, const TOrder& order) {
     plot.Text(520, 105, u"от __________"_s);
     const int fromWidth = plot.Width(u"от "_s);
     plot.Size(kDateSize);
-    plot.TextAt(plot.XPlus(530, fromWidth), 103, order.date);
+    plot.TextBefore(plot.XPlus(530, fromWidth), kInvoiceX - kValueGap, 103, order.date);
 }
 
-void DrawCustomer(CardPlot& plot, const TOrder& order) {
+// Draws the invoice fields and the customer block; returns how many card units the customer rows
+// grew by values that continue on following lines.
+int DrawCustomer(CardPlot& plot, const TOrder& order) {
     plot.Size(kCustomerSize);
     // The invoice fields, filled in by hand.
-    plot.Text(748, 115, u"Счет №"_s);
+    plot.Text(kInvoiceX, 115, u"Счет №"_s);
     plot.Line(795, 127, 940, 127);
-    plot.Text(777, 140, u"от"_s);
+    plot.Text(kInvoiceDateX, 140, u"от"_s);
     plot.Line(795, 152, 940, 152);
 
-    for (const CustomerField& field : kCustomerFields) {
-        const QString label = Word(field.label);
-        plot.Text(field.x, field.y, label);
-        plot.TextAt(plot.XPlus(field.x + kValueGap, plot.Width(label)), field.y, order.customer.*field.value);
+    int grown = 0;
+    for (size_t i = 0; i < kCustomerFields.size();) {
+        const int rowY = kCustomerFields[i].y;
+        qsizetype rowLines = 1;
+        for (; i < kCustomerFields.size() && kCustomerFields[i].y == rowY; ++i) {
+            const CustomerField& field = kCustomerFields[i];
+            const QString label = Word(field.label);
+            const int y = rowY + grown;
+            plot.Text(field.x, y, label);
+            const int valueX = plot.XPlus(field.x + kValueGap, plot.Width(label));
+            const QStringList lines = plot.Wrapped(order.customer.*field.value,
+                                                   plot.X(field.next - kValueGap) - valueX, kMaxWrappedLines);
+            for (qsizetype j = 0; j < lines.size(); ++j) {
+                plot.TextAt(valueX, y + kLinePitch * static_cast<int>(j), lines[j]);
+            }
+            rowLines = std::max(rowLines, lines.size());
+        }
+        grown += kLinePitch * static_cast<int>(rowLines - 1);
     }
+    return grown;
 }
 
 void DrawSystems(CardPlot& plot, const TOrder& order, int shown) {
@@ -449,16 +586,16 @@ void DrawSystems(CardPlot& plot, const TOrder& order, int shown) {
         const int lowerTop = kRowsTop + kRowHeight * (row - 1);
         const int y = lowerTop + kRowTextOffset;
 
-        plot.Text(ColumnX(kNumberColumn), y, Number(i + 1));
+        plot.Cell(SystemCell(kNumberColumn), y, Number(i + 1));
         if (type >= 0) {
-            plot.Text(ColumnX(kTypeColumn), y, Word(kSystemTypes[static_cast<size_t>(type)].short_name));
+            plot.Cell(SystemCell(kTypeColumn), y, Word(kSystemTypes[static_cast<size_t>(type)].short_name));
         }
-        plot.Text(ColumnX(kSensorColumn), y, SensorKind(system.impulse_dr));
+        plot.Cell(SystemCell(kSensorColumn), y, SensorKind(system.impulse_dr));
         DrawFlow(plot, kSystemFlowCells, y, system.impulse_dr, system.litr_impulse_1, system.diam_t_1,
                  system.another_diap_1, system.another_diap_min_1, system.another_diap_max_1, system.diap_1);
         DrawPipeExtras(plot, system, y, true);
         if (system.dop_channel) {
-            plot.Text(ColumnX(kExtraChannelColumn), y, u"Да"_s);
+            plot.Cell(SystemCell(kExtraChannelColumn), y, u"Да"_s);
         }
 
         if (rowCount == 2) {  // the upper row holds the return pipe
@@ -491,33 +628,41 @@ void DrawChannels(CardPlot& plot, const TOrder& order, const CardLayout& layout)
         plot.Borders(kChannelColumns, kChannelTableRight, top, top + kRowHeight);
 
         const int y = top + kRowTextOffset;
-        auto x = [](ChannelColumn column) { return kChannelColumns[column].textX; };
-        plot.Text(x(kChannelNumberColumn), y, Number(i + 1));
-        plot.Text(x(kChannelKindColumn), y, CodeWord(kChannelKinds, system.kind_dop_channel));
-        plot.Text(x(kChannelSensorColumn), y, SensorKind(system.impulse_d_r_dop));
+        auto cell = [](ChannelColumn column) {
+            const auto index = static_cast<size_t>(column);
+            return CellSpan{kChannelColumns[index].textX,
+                            CellRight(kChannelColumns, kChannelTableRight, index)};
+        };
+        plot.Cell(cell(kChannelNumberColumn), y, Number(i + 1));
+        plot.Cell(cell(kChannelKindColumn), y, CodeWord(kChannelKinds, system.kind_dop_channel));
+        plot.Cell(cell(kChannelSensorColumn), y, SensorKind(system.impulse_d_r_dop));
         DrawFlow(plot, kChannelFlowCells, y, system.impulse_d_r_dop, Number(system.litr_impulse_dop),
                  system.diam_t_dop, system.another_diap_dop, system.another_diap_min_dop,
                  system.another_diap_max_dop, system.diap_p_dop);
         if (system.mass) {
-            plot.Text(x(kMassColumn), y, u"Да"_s);
-            plot.Text(x(kChannelLengthColumn), y, system.length_term_dop);
+            plot.Cell(cell(kMassColumn), y, u"Да"_s);
+            plot.Cell(cell(kChannelLengthColumn), y, system.length_term_dop);
         } else {
-            plot.Text(x(kVolumeColumn), y, u"Да"_s);
+            plot.Cell(cell(kVolumeColumn), y, u"Да"_s);
         }
         ++k;
     }
 }
 
-void DrawProducts(CardPlot& plot, const TOrder& order, int t) {
+bool HasProducts(const TOrder& order) {
     const auto& counts = order.extras.product_counts;
-    if (std::all_of(counts.begin(), counts.end(), [](qint32 count) { return count == 0; })) {
+    return std::any_of(counts.begin(), counts.end(), [](qint32 count) { return count != 0; });
+}
+
+void DrawProducts(CardPlot& plot, const TOrder& order, int t) {
+    if (!HasProducts(order)) {
         return;
     }
     plot.Lines(kProductHeaderLines, t);
     plot.Texts(kProductHeaderTexts, t);
     int m = 0;
     for (int product = 0; product < kProductCount; ++product) {
-        const qint32 count = counts[static_cast<size_t>(product)];
+        const qint32 count = order.extras.product_counts[static_cast<size_t>(product)];
         if (count == 0) {
             continue;
         }
@@ -526,38 +671,82 @@ void DrawProducts(CardPlot& plot, const TOrder& order, int t) {
         plot.Line(kProductColumns[0].left, bottom, kProductTableRight, bottom);
         plot.Borders(kProductColumns, kProductTableRight, bottom - kRowHeight, bottom);
         const int y = t + 41 + kRowHeight * m;
-        plot.Text(kProductColumns[0].textX, y, CardProductName(product));
-        plot.Text(kProductColumns[1].textX, y, Number(count));
+        plot.Cell({kProductColumns[0].textX, kProductColumns[1].left}, y, CardProductName(product));
+        plot.Cell({kProductColumns[1].textX, kProductTableRight}, y, Number(count));
     }
 }
 
 void DrawLowerBlock(CardPlot& plot, const TOrder& order, int b) {
+    // The block's texts end before the products table where it stands beside them, else at the edge.
+    const int right = (HasProducts(order) ? kProductColumns[0].left : kCardRight) - kValueGap;
+
     const QString featuresLabel = u"Дополнительные возможности:"_s;
-    plot.Text(50, b + 10, featuresLabel);
+    plot.Text(kLowerBlockX, b + 10, featuresLabel);
     QString features;
     for (const FeatureText& feature : kFeatureTexts) {
         if (order.extras.*feature.flag) {
             features += Word(feature.text);
         }
     }
-    plot.TextAt(plot.XPlus(50 + kValueGap, plot.Width(featuresLabel)), b + 10, features);
+    plot.TextBefore(plot.XPlus(kLowerBlockX + kValueGap, plot.Width(featuresLabel)), right, b + 10, features);
 
-    plot.Text(50, b + 30, u"Примечания:"_s);
-    const int notes = NoteLineCount(order.notes);
-    for (int j = 0; j < notes; ++j) {
-        plot.Text(50, b + 45 + 15 * j, order.notes.lines[static_cast<size_t>(j)]);
+    plot.Text(kLowerBlockX, b + 30, u"Примечания:"_s);
+    const int noteWidth = std::min(plot.TextUnits(kCardNoteWidth), plot.X(right) - plot.X(kLowerBlockX));
+    int lines = 0;
+    for (int j = 0; j < NoteLineCount(order.notes); ++j) {
+        const QString& note = order.notes.lines[static_cast<size_t>(j)];
+        for (const QString& line : plot.Wrapped(note, noteWidth, kMaxWrappedLines)) {
+            plot.Text(kLowerBlockX, b + 45 + kLinePitch * lines, line);
+            ++lines;
+        }
     }
-    const int base = b + 15 * std::max(notes - 1, 0);  // 15 units per note after the first
+    const int base = b + kLinePitch * std::max(lines - 1, 0);  // a line more for each after the first
 
-    plot.Text(50, base + 70, u"Контактное лицо:"_s);
+    plot.Text(kLowerBlockX, base + 70, u"Контактное лицо:"_s);
     plot.Line(140, base + 85, 245, base + 85);
     plot.Line(300, base + 85, 505, base + 85);
     plot.Text(170, base + 87, u"подпись"_s);
     plot.Text(390, base + 87, u"ФИО"_s);
     plot.Size(kCustomerSize);
-    const QString& contact = order.customer.contact_name;
+    const QString contact =
+        plot.Elided(order.customer.contact_name,
+                    plot.X(kContactCentreX + kContactHalfRoom) - plot.X(kContactCentreX - kContactHalfRoom));
     plot.TextAt(plot.XCentred(kContactCentreX, plot.Width(contact)), base + 68, contact);
 }
+
+// Passes measuring on to the surface the card is meant for, draws nothing, and notes how far right
+// and down the drawing reaches.
+class ExtentSurface : public CardSurface {
+public:
+    explicit ExtentSurface(CardSurface& device) : device_(device) {}
+
+    void SetFont(const QString& name, int charset, int points) override {
+        device_.SetFont(name, charset, points);
+    }
+    void SetFontSize(int points) override { device_.SetFontSize(points); }
+    void SetTextScale(double scale) override { device_.SetTextScale(scale); }
+    double PixelsPerPoint() const override { return device_.PixelsPerPoint(); }
+    void SetPenColor(const QColor&) override {}
+    void TextOut(int x, int y, const QString& text) override {
+        Reach(x + device_.TextWidth(text), y + device_.TextHeight());
+    }
+    int TextWidth(const QString& text) override { return device_.TextWidth(text); }
+    int TextHeight() override { return device_.TextHeight(); }
+    double FontPixels() override { return device_.FontPixels(); }
+    void MoveTo(int x, int y) override { Reach(x, y); }
+    void LineTo(int x, int y) override { Reach(x, y); }
+
+    int right = 0;
+    int bottom = 0;
+
+private:
+    void Reach(int x, int y) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+
+    CardSurface& device_;
+};
 
 }  // namespace
 
@@ -581,19 +770,78 @@ CardLayout MeasureCard(const TOrder& order) {
 
 void DrawOrderCard(const TOrder& order, CardSurface& surface, float scaleX, float scaleY, float scale) {
     // Each factor is held as a 32-bit float before use (the product of two floats is exact in double).
-    const auto sx = static_cast<float>(static_cast<double>(scaleX) * scale);
-    const auto sy = static_cast<float>(static_cast<double>(scaleY) * scale);
-    CardPlot plot(surface, sx, sy);
+    CardScale factors;
+    factors.sx = static_cast<float>(static_cast<double>(scaleX) * scale);
+    factors.sy = static_cast<float>(static_cast<double>(scaleY) * scale);
+    DrawOrderCard(order, surface, factors);
+}
+
+void DrawOrderCard(const TOrder& order, CardSurface& surface, const CardScale& scale) {
+    CardPlot plot(surface, scale);
     const CardLayout layout = MeasureCard(order);
 
-    plot.StartFont(kTitleSize);
+    plot.StartFont(kTitleSize, scale.textScale);
     surface.SetPenColor(Qt::black);
     DrawTitle(plot, order);
-    DrawCustomer(plot, order);
+    plot.ShiftDown(DrawCustomer(plot, order));
     DrawSystems(plot, order, layout.shown);
     if (layout.channelRows > 0) {
         DrawChannels(plot, order, layout);
     }
     DrawProducts(plot, order, layout.tableBottom);
     DrawLowerBlock(plot, order, layout.lowerBase);
+}
+
+QSize CardExtent(const TOrder& order, CardSurface& surface, const CardScale& scale) {
+    ExtentSurface extent(surface);
+    DrawOrderCard(order, extent, scale);
+    const int edge = Trunc(static_cast<long double>(kCardRight) * scale.sx);
+    return {std::max(extent.right, edge), extent.bottom};
+}
+
+CardScale FitCard(const TOrder& order, CardSurface& surface, QSize area, float factorX, float factorY,
+                  bool overTopBand) {
+    CardScale given;
+    given.sx = factorX;
+    given.sy = factorY;
+    if (area.isEmpty()) {
+        return given;
+    }
+    const bool usable = factorX > 0 && factorY > 0;  // a page smaller than the image gives 0
+    const auto fits = [&](const CardScale& scale, QSize* reach = nullptr) {
+        const QSize extent = CardExtent(order, surface, scale);
+        if (reach != nullptr) {
+            *reach = extent;
+        }
+        return extent.width() <= area.width() && extent.height() <= area.height();
+    };
+
+    // The largest card that fits, its texts in proportion.
+    const double pointPixels = surface.PixelsPerPoint();
+    const auto proportional = [&](double s) {
+        CardScale scale;
+        scale.sx = static_cast<float>(s);
+        scale.sy = static_cast<float>(s);
+        scale.textScale = s * 96 / 72 / pointPixels;
+        scale.top = overTopBand ? kFittedTop : 0;
+        return scale;
+    };
+    double s = static_cast<double>(area.width()) / kCardRight;
+    CardScale fitted = proportional(s);
+    // The drawing keeps its shape as it shrinks, so one step mostly suffices; what rounding adds
+    // is taken off by the next steps.
+    QSize reach;
+    for (int step = 1; step <= 8 && !fits(fitted, &reach); ++step) {
+        const double over = std::max(static_cast<double>(reach.width()) / area.width(),
+                                     static_cast<double>(reach.height()) / area.height());
+        s = s / over * (1 - 0.002 * step);
+        fitted = proportional(s);
+    }
+
+    // The given factors are kept where they suit the card: they fill at least 80 % of what would
+    // fit, and the device's points do not make the texts more than a tenth taller than the rows
+    // drawn for them (a page whose two ratios differ squeezes the rows under their texts).
+    const bool suits =
+        usable && std::min(factorX, factorY) >= 0.8f * fitted.sy && pointPixels / factorY <= 1.1 * 96 / 72;
+    return suits && fits(given) ? given : fitted;
 }

@@ -31,8 +31,24 @@ void PainterSurface::SetFont(const QString& name, int, int points) {
 }
 
 void PainterSurface::SetFontSize(int points) {
-    font_.setPointSize(points);
+    points_ = points;
+    if (textScale_ == 1) {
+        font_.setPointSize(points);
+    } else {
+        font_.setPointSizeF(points * textScale_);
+    }
     painter_.setFont(font_);
+}
+
+void PainterSurface::SetTextScale(double scale) {
+    textScale_ = scale;
+    if (points_ > 0) {
+        SetFontSize(points_);
+    }
+}
+
+double PainterSurface::PixelsPerPoint() const {
+    return painter_.device()->logicalDpiY() / 72.0;
 }
 
 void PainterSurface::SetPenColor(const QColor& color) {
@@ -48,6 +64,14 @@ void PainterSurface::TextOut(int x, int y, const QString& text) {
 
 int PainterSurface::TextWidth(const QString& text) {
     return painter_.fontMetrics().horizontalAdvance(text);
+}
+
+int PainterSurface::TextHeight() {
+    return painter_.fontMetrics().height();
+}
+
+double PainterSurface::FontPixels() {
+    return painter_.fontInfo().pixelSize();
 }
 
 void PainterSurface::MoveTo(int x, int y) {

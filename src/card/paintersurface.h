@@ -15,9 +15,13 @@ public:
 
     void SetFont(const QString& name, int charset, int points) override;
     void SetFontSize(int points) override;
+    void SetTextScale(double scale) override;
+    double PixelsPerPoint() const override;
     void SetPenColor(const QColor& color) override;
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) override;
+    int TextHeight() override;
+    double FontPixels() override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
 
@@ -25,6 +29,8 @@ private:
     QPainter& painter_;
     QFont font_;
     QPoint position_;
+    int points_ = 0;
+    double textScale_ = 1;
 };
 
 // The typeface of the card (and of the pictures and notes that must measure like it).

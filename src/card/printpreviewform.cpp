@@ -68,8 +68,25 @@ TPrintPreviewForm::TPrintPreviewForm(Dialogs& dialogs, const TOrder& order, floa
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+QSize TPrintPreviewForm::ShownImageSize() const {
+    // The whole card in the window: an image larger than the window is shown smaller, in proportion.
+    const QSize designed = PreviewImageSize(screenScale_);
+    const QSize window = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (window.isEmpty() || (designed.width() <= window.width() && designed.height() <= window.height())) {
+        return designed;
+    }
+    return designed.scaled(window, Qt::KeepAspectRatio);
+}
+
+void TPrintPreviewForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!image_.isNull() && ShownImageSize() != image_.size()) {
+        DrawCard();
+    }
+}
+
 void TPrintPreviewForm::DrawCard() {
-    image_ = QImage(PreviewImageSize(screenScale_), QImage::Format_RGB32);
+    image_ = QImage(ShownImageSize(), QImage::Format_RGB32);
     image_.fill(Qt::white);
     // Font points on the image measure as on a screen of this many pixels per inch.
     const int dotsPerMeter = static_cast<int>(std::lround(96.0 * screenScale_ / kMetresPerInch));
@@ -78,7 +95,9 @@ void TPrintPreviewForm::DrawCard() {
     {
         QPainter painter(&image_);
         PainterSurface surface(painter);
-        DrawOrderCard(order_, surface, 1.0f, 1.0f, screenScale_);
+        // Drawn at the size shown, not shrunk afterwards, so it stays sharp.
+        DrawOrderCard(order_, surface,
+                      FitCard(order_, surface, image_.size(), screenScale_, screenScale_, false));
     }
     // Shown pixel for pixel: the label takes the image's size in the screen's logical pixels.
     QImage shown = image_;
@@ -103,7 +122,6 @@ void TPrintPreviewForm::PrintButtonClick() {
     // otherwise give distorted factors.
     printer_.setPageOrientation(QPageLayout::Portrait);
     const QSize portrait = printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
-    const CardPrintFactors factors = ComputePrintFactors(portrait, image_.size());
     printer_.setPageOrientation(QPageLayout::Landscape);
 
     QPainter painter;
@@ -111,8 +129,9 @@ void TPrintPreviewForm::PrintButtonClick() {
         ShowMessage(dialogs_, this, windowTitle(), u"Не удалось начать печать."_s, true);
         return;
     }
-    PainterSurface surface(painter);
-    DrawOrderCard(order_, surface, static_cast<float>(factors.kx), static_cast<float>(factors.ky), 1.0f);
+    // Measured against the image the card is laid out for, not the one shown: how large the window
+    // happens to be does not change the print.
+    DrawCardOnPage(order_, painter, portrait, PreviewImageSize(screenScale_));
     painter.end();
 }
 

@@ -18,7 +18,8 @@ public:
     // The order is drawn now and again on every print, so it must outlive the window.
     TPrintPreviewForm(Dialogs& dialogs, const TOrder& order, float screenScale, QWidget* parent = nullptr);
 
-    // Draws the card onto Image1 at the screen scale, in the screen's own pixels.
+    // Draws the card onto Image1 at the screen scale, in the screen's own pixels; smaller, where the
+    // window or the image is too small for the whole card (FitCard).
     void DrawCard();
     // The card as drawn, in device pixels.
     const QImage& CardImage() const { return image_; }
@@ -33,8 +34,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The card is drawn anew when the window's size changes what can be shown.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The preview image's size: the designed one, or as much of it as the window shows whole.
+    QSize ShownImageSize() const;
+
     Dialogs& dialogs_;
     const TOrder& order_;
     float screenScale_;

@@ -26,6 +26,7 @@
 #include <limits>
 #include <memory>
 
+#include "card/drawordercard.h"
 #include "card/paintersurface.h"
 #include "common/cp1251.h"
 #include "common/dialogs.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int kNoteFontPixels = 12;
 // Card units are pixels at 96 per inch, where the card's 8-point note font is 32/3 pixels high.
-constexpr int kNoteWrapPixels = kNoteCardWidth * kNoteFontPixels * 3 / 32;
+constexpr int kNoteWrapPixels = kCardNoteWidth * kNoteFontPixels * 3 / 32;
 
 QFont NoteFont() {
     InstallCardFontSubstitution();

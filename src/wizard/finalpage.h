@@ -67,14 +67,8 @@ private:
     const QString program_folder_;
 };
 
-// Notes stand on the order card in its typeface at 8 points from x = 50; the features, notes and
-// signature block ends at x = 505 and the products table, from x = 720, may stand beside the notes.
-// A note line is at most this wide in card units: within the block, with room to spare for printers
-// whose text runs a little wider than on the screen.
-inline constexpr int kNoteCardWidth = 420;
-
 // The memo lines of a notes text (typed lines separated by "\n"): every typed line broken where it
-// would pass kNoteCardWidth on the card, at a word boundary where there is one. Joined again they
+// would pass kCardNoteWidth on the card, at a word boundary where there is one. Joined again they
 // give the typed line; an empty typed line stays one empty memo line. The memo shows its text in the
 // card's typeface, larger, broken at exactly these places.
 QStringList NoteMemoLines(const QString& text);

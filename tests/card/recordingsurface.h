@@ -6,7 +6,8 @@
 #include "card/cardsurface.h"
 
 // A surface that remembers what was drawn. Text widths follow a fixed rule (half the font size per
-// character), so expected device coordinates can be worked out by hand, odd widths included.
+// character, times the text scale), so expected device coordinates can be worked out by hand, odd
+// widths included. Its points are those of a 96 dpi screen; a text cell is one and a half its size.
 class RecordingSurface : public CardSurface {
 public:
     struct Text {
@@ -24,16 +25,22 @@ public:
         int size;
     };
 
-    static int WidthRule(const QString& text, int size) { return static_cast<int>(text.size()) * size / 2; }
+    static int WidthRule(const QString& text, int size, double scale = 1) {
+        return static_cast<int>(static_cast<int>(text.size()) * size * scale / 2);
+    }
 
     void SetFont(const QString& name, int charset, int points) override {
         fonts.append({name, charset, points});
         size = points;
     }
     void SetFontSize(int points) override { size = points; }
+    void SetTextScale(double scale) override { textScale = scale; }
+    double PixelsPerPoint() const override { return 96.0 / 72; }
     void SetPenColor(const QColor& color) override { pen = color; }
     void TextOut(int x, int y, const QString& text) override { texts.append({x, y, text, size}); }
-    int TextWidth(const QString& text) override { return WidthRule(text, size); }
+    int TextWidth(const QString& text) override { return WidthRule(text, size, textScale); }
+    int TextHeight() override { return static_cast<int>(size * textScale * 3 / 2); }
+    double FontPixels() override { return size * textScale * PixelsPerPoint(); }
     void MoveTo(int x, int y) override {
         atX = x;
         atY = y;
@@ -80,5 +87,6 @@ public:
     QList<Line> lines;
     QColor pen;
     int size = 0;
+    double textScale = 1;
     int atX = 0, atY = 0;
 };

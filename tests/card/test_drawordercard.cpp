@@ -50,6 +50,34 @@ TSystemParams ColdWater() {
 
 constexpr int kNoSystemsBase = 320;  // B with no systems: T = 230, plus 90
 
+// Fifteen two-channel systems with additional channels, every product and ten notes: far taller
+// than a page.
+TOrder TallOrder() {
+    TOrder order;
+    order.extras.system_counts[1] = 15;
+    for (TSystemParams& system : order.systems) {
+        system = TwoChannelHeating();
+        system.dop_channel = true;
+    }
+    order.extras.product_counts.fill(2);
+    order.notes.lines.fill(u"примечание"_s);
+    order.customer.contact_name = u"Иванов И."_s;
+    return order;
+}
+
+bool SameDrawing(const RecordingSurface& a, const RecordingSurface& b) {
+    if (a.lines != b.lines || a.texts.size() != b.texts.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.texts.size(); ++i) {
+        const RecordingSurface::Text &x = a.texts[i], &y = b.texts[i];
+        if (x.x != y.x || x.y != y.y || x.text != y.text || x.size != y.size) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class TestDrawOrderCard : public QObject {
@@ -552,6 +580,160 @@ private Q_SLOTS:
             QVERIFY(s.HasLine(140, b + 85, 245, b + 85));
             QVERIFY(s.HasLine(300, b + 85, 505, b + 85));
         }
+    }
+
+    // A customer value that would reach the next text on its line continues on following lines
+    // under its start (after a blank where there is one); the rows below and the rest of the card
+    // move down a line for each line more. Widths: 5 pixels a character at size 10.
+    void longCustomerValuesContinueBelow_data() {
+        QTest::addColumn<int>("field");  // object, organisation, phone, fax, e-mail
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QPoint>("at");  // the first line
+        QTest::addColumn<QStringList>("lines");
+        // "Телефон:" is 40 wide, so the phone starts at 95 and must end by 195, before "Факс:".
+        QTest::newRow("phone that fits")
+            << 2 << u"+7 812 555-12-34 (2)"_s << QPoint(95, 155) << QStringList{u"+7 812 555-12-34 (2)"_s};
+        QTest::newRow("phone that would reach the fax")
+            << 2 << u"+7 (812) 555-12-34 доб. 5"_s << QPoint(95, 155)
+            << QStringList{u"+7 (812) 555-12-34"_s, u"доб. 5"_s};
+        QTest::newRow("blanks ahead of a long phone") << 2 << u"    +78125551234555555"_s << QPoint(95, 155)
+                                                      << QStringList{u"    +781255512345555"_s, u"55"_s};
+        // The fax starts at 230 and ends by 365, before "E_mail:": a number without blanks breaks anywhere.
+        QTest::newRow("fax without blanks") << 3 << u"+7812555123555555555555555555"_s << QPoint(230, 155)
+                                            << QStringList{u"+78125551235555555555555555"_s, u"55"_s};
+        // The object name starts at 140 and ends by 743, before "Счет №" (120 characters): at most
+        // five lines, the last one cut with "…".
+        const QString line = QStringList(30, u"дом"_s).join(u' ');
+        QTest::newRow("object name, seven lines' worth")
+            << 0 << QStringList(200, u"дом"_s).join(u' ') << QPoint(140, 125)
+            << QStringList{line, line, line, line, line + u"…"_s};
+        QTest::newRow("e-mail at the card's edge") << 4 << QString(130, u'e') << QPoint(410, 155)
+                                                   << QStringList{QString(121, u'e'), QString(9, u'e')};
+    }
+    void longCustomerValuesContinueBelow() {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QPoint, at);
+        QFETCH(QStringList, lines);
+        TOrder order;
+        QString* values[] = {&order.customer.object_name, &order.customer.org_name, &order.customer.phone,
+                             &order.customer.fax, &order.customer.email};
+        *values[field] = value;
+        const RecordingSurface s = Draw(order);
+        const int grown = 15 * static_cast<int>(lines.size() - 1);
+        for (qsizetype j = 0; j < lines.size(); ++j) {
+            QCOMPARE(s.At(at.x(), at.y() + 15 * static_cast<int>(j)), lines[j]);
+        }
+        QCOMPARE(s.At(at.x(), at.y() + 15 * static_cast<int>(lines.size())), QString());
+        // The labels of the row stay; the rows below and the card below the customer move down.
+        QCOMPARE(s.At(200, 155 + (field < 2 ? grown : 0)), u"Факс:"_s);
+        QCOMPARE(s.At(50, 140 + (field == 0 ? grown : 0)), u"Название организации:"_s);
+        QCOMPARE(s.At(748, 115), u"Счет №"_s);
+        QVERIFY(s.HasLine(20, 180 + grown, 940, 180 + grown));
+        QCOMPARE(s.At(50, kNoSystemsBase + 10 + grown), u"Дополнительные возможности:"_s);
+        for (const RecordingSurface::Text& text : s.texts) {
+            QVERIFY(text.x + RecordingSurface::WidthRule(text.text, text.size) <= 1020);
+        }
+    }
+
+    // A table cell's text that would run past the cell's border is cut there with "…"; one that
+    // fits is drawn whole. Widths: 4 pixels a character at size 8.
+    void cellTextsEndAtTheirBorder() {
+        TOrder order;
+        TSystemParams system = ColdWater();
+        system.impulse_dr = true;
+        system.litr_impulse_1 = u"12345678901"_s;  // 44 pixels from 430: ends on 474, the border 475 less 1
+        order.systems[0] = system;
+        TSystemParams longer = system;
+        longer.litr_impulse_1 = u"1234567890123"_s;
+        longer.is_p = true;
+        longer.max_p = u"1234567"_s;  // 490 to 515: six characters' room
+        order.systems[1] = longer;
+        TSystemParams range = ColdWater();
+        range.another_diap_1 = true;
+        range.another_diap_min_1 = u"123456789"_s;  // 335, before the dash at 368
+        range.another_diap_max_1 = u"12345678"_s;   // 390 to 419
+        order.systems[2] = range;
+        order.extras.product_counts[10] = -2147483647;  // 972 to 1019: eleven characters
+        const RecordingSurface s = Draw(order);
+        QCOMPARE(s.At(430, 235), u"12345678901"_s);
+        QCOMPARE(s.At(430, 255), u"1234567890…"_s);
+        QCOMPARE(s.At(490, 255), u"12345…"_s);
+        QCOMPARE(s.At(335, 275), u"1234567…"_s);
+        QCOMPARE(s.At(368, 275), u"-"_s);
+        QCOMPARE(s.At(390, 275), u"123456…"_s);
+        QCOMPARE(s.At(972, 290 + 41 + 20), u"-2147483647"_s);  // T = 290: three one-row systems
+    }
+
+    // Notes wrap at kCardNoteWidth (420 pixels at scale 1: 105 characters), and the signature block
+    // moves down a line for each line more; the contact person is cut to the room around the name line.
+    void notesWrapAtTheNoteWidth() {
+        TOrder order;
+        const QString full(105, u'ж');
+        const QString words = QStringList(30, u"слово"_s).join(u' ');  // 179 characters
+        order.notes.lines[0] = full;
+        order.notes.lines[1] = words;
+        order.customer.contact_name = QString(70, u'И');  // 350 pixels, the room is 300
+        const RecordingSurface s = Draw(order);
+        const int b = kNoSystemsBase;
+        QCOMPARE(s.At(50, b + 45), full);
+        QCOMPARE(s.At(50, b + 60), QStringList(17, u"слово"_s).join(u' '));  // 101 characters
+        QCOMPARE(s.At(50, b + 75), QStringList(13, u"слово"_s).join(u' '));
+        QCOMPARE(s.At(50, b + 70 + 30), u"Контактное лицо:"_s);
+        QCOMPARE(s.At(390, b + 87 + 30), u"ФИО"_s);
+        const QString cut = QString(59, u'И') + u"…"_s;  // 300 pixels, centred on 402
+        QCOMPARE(s.At(402 - 150, b + 68 + 30), cut);
+    }
+
+    // A card that fits the area at the factors given is drawn with them, exactly as without fitting.
+    void cardThatFitsKeepsItsDrawing_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<float>("factor");
+        QTest::newRow("preview at 96 dpi") << QSize(1057, 710) << 1.f;
+        QTest::newRow("preview at 120 dpi") << QSize(1321, 887) << 1.25f;
+        QTest::newRow("printer 6 x 6") << QSize(6814, 4760) << 6.f;
+    }
+    void cardThatFitsKeepsItsDrawing() {
+        QFETCH(QSize, area);
+        QFETCH(float, factor);
+        TOrder order;
+        order.customer = {u"Дом 1"_s, u"ООО Тепло"_s, u"123"_s, u"456"_s, u"a@b.ru"_s, u"Иванов"_s};
+        order.extras.system_counts = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        order.systems[0] = order.systems[1] = OneChannelHeating();
+        order.systems[2] = TwoChannelHeating();
+        order.systems[2].dop_channel = true;
+        order.systems[3] = ColdWater();
+        order.notes.lines[0] = u"a"_s;
+        order.extras.product_counts[6] = 25;
+        RecordingSurface fitted;
+        const CardScale scale = FitCard(order, fitted, area, factor, factor);
+        QCOMPARE(scale.sx, factor);
+        QCOMPARE(scale.sy, factor);
+        QCOMPARE(scale.textScale, 1.0);
+        QCOMPARE(scale.top, 0);
+        DrawOrderCard(order, fitted, scale);
+        QVERIFY(SameDrawing(fitted, Draw(order, 1, 1, factor)));
+    }
+
+    // A card too tall for the area is drawn at the largest scale at which all of it fits, the same
+    // across and down, texts in proportion, moved up over the band above its title.
+    void tallCardIsDrawnSmaller() {
+        const TOrder order = TallOrder();
+        const QSize area(1057, 710);
+        RecordingSurface s;
+        const CardScale scale = FitCard(order, s, area, 1, 1);
+        QCOMPARE(scale.sx, scale.sy);
+        QVERIFY(scale.sy < 0.6f && scale.sy > 0.4f);
+        QVERIFY(qAbs(scale.textScale - scale.sy) < 1e-6);  // points of a 96 dpi screen, in proportion
+        QCOMPARE(scale.top, 83);
+        const QSize extent = CardExtent(order, s, scale);
+        QVERIFY(extent.height() <= area.height());
+        QVERIFY(extent.height() > 0.97 * area.height());  // the largest that fits
+        DrawOrderCard(order, s, scale);
+        QCOMPARE(s.Find(u"Заказ №"_s)[0].y, int(22 * scale.sy));
+        const RecordingSurface::Text fio = s.Find(u"ФИО"_s)[0];
+        QVERIFY(fio.y + RecordingSurface::WidthRule(u"ФИ"_s, 8, scale.textScale) <= area.height());
+        QCOMPARE(s.Find(u"примечание"_s).size(), 10);
     }
 };
 
