@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 int QtDialogs::Exec(QDialog& dialog) {
+    FitCaption(dialog);
     return dialog.exec();
 }
 
@@ -34,8 +35,17 @@ QString QtDialogs::OpenFileName(QWidget* parent, const QString& initialPath, con
     if (initial.isFile()) {
         dialog.setDirectory(initial.absolutePath());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (const QString last = last_folders_.value(initialPath); !last.isEmpty() && QFileInfo(last).isDir()) {
+        dialog.setDirectory(last);
+    }
+    // Order file names run long (date, number and comment): room for them in full.
+    dialog.resize(open_size_.isValid() ? open_size_ : QSize(900, 560));
+    const int result = dialog.exec();
+    open_size_ = dialog.size();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    last_folders_.insert(initialPath, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
