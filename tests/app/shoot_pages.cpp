@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(u"Монтаж в сентябре.\nСчет на предоплату."_s);
     // No contact person yet, and the second system's pages passed over: only a draft.
     h.form->state.page_checks[1] = {3, 10};
+    h.dialogs.answers.clear();  // the walk's last "Да" was not asked for
     ShootDialog(h, folder, u"dialog-draft.png"_s, u"Button2"_s, ok);  // "Нет"
     h.Click(u"SaveFullButton"_s);
     h.form->state.page_checks[1] = {0, 0};
