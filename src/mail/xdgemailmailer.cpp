@@ -103,7 +103,10 @@ int XdgEmailMailer::Hand(const MailMessage& message, QWidget* parent, Dialogs& d
     notice.setObjectName(u"MailNotice"_s);
     notice.setWindowTitle(QCoreApplication::applicationName());
     notice.setModal(true);
+    // Nothing to choose: a title bar without buttons, a window of its text's size.
+    notice.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(&notice);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->addWidget(new QLabel(u"Письмо передается почтовой программе…"_s, &notice));
 
