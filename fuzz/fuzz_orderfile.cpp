@@ -10,7 +10,9 @@
 // - the written file is a fixed point: writing what the written file reads gives the same bytes;
 // - the second reading gives the order the first one did, except what the file does not carry:
 //   note lines after the first empty one, and records at or beyond the sum of the counts (they
-//   read as blank).
+//   read as blank);
+// - the written file of an order whose counts are within their limits has the form OrderFormProblem
+//   asks for (the form check and the writer agree); checking any input is safe.
 namespace {
 
 QByteArray WriteRead(QByteArrayView bytes, TOrder& order) {
@@ -18,11 +20,25 @@ QByteArray WriteRead(QByteArrayView bytes, TOrder& order) {
     return JoinLines(WriteOrderLines(order));
 }
 
+bool CountsWithinLimits(const TExtras& extras) {
+    int total = 0;
+    for (const qint32 count : extras.system_counts) {
+        if (count < 0 || count > kMaxSystems) {
+            return false;
+        }
+        total += count;
+    }
+    return total <= kMaxSystems;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArrayView input(data, static_cast<qsizetype>(size));
+    OrderFormProblem(SplitLines(input));
     TOrder first;
-    const QByteArray written = WriteRead(QByteArrayView(data, static_cast<qsizetype>(size)), first);
+    const QByteArray written = WriteRead(input, first);
+    Check(!CountsWithinLimits(first.extras) || OrderFormProblem(SplitLines(written)).isEmpty());
     TOrder second;
     const QByteArray rewritten = WriteRead(written, second);
     Check(written == rewritten);

@@ -1,5 +1,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cstddef>
@@ -216,6 +217,16 @@ void CheckForbidden(const QString& text) {
     const auto first = std::find_if(text.begin(), text.end(), Forbidden);
     Check(found.has_value() == (first != text.end()));
     Check(!found || *found == *first);
+    // All of them, each once, in the order they come.
+    const QString all = ForbiddenFileNameChars(text);
+    Check(all.isEmpty() == !found && (!found || all.front() == *found));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        Check(Forbidden(all[i]) && text.contains(all[i]) && all.indexOf(all[i]) == i);
+        Check(i == 0 || text.indexOf(all[i - 1]) < text.indexOf(all[i]));
+    }
+    for (const QChar c : text) {
+        Check(!Forbidden(c) || all.contains(c));
+    }
 }
 
 void RunFileNames(FuzzedDataProvider& in) {
@@ -233,6 +244,12 @@ void RunFileNames(FuzzedDataProvider& in) {
     }
 
     const QString complete = CompleteOrderFileName(date, number, comment);
+    // Any name can be measured against both platforms' limits.
+    for (const FileNameLimits& limits : {FileNameLimits{false, 255, 4095}, FileNameLimits{true, 255, 259}}) {
+        const QString problem = FileNameLengthProblem(QStringLiteral("/orders"), complete, limits);
+        const qsizetype length = limits.utf16Units ? complete.size() : QFile::encodeName(complete).size();
+        Check(problem.isEmpty() == (length <= limits.name && length + 8 <= limits.path));
+    }
     Check(complete == dated + u'_' + number + u'_' + comment + QStringLiteral(".kvo"));
     Check(ForbiddenFileNameChar(complete) == ForbiddenFileNameChar(number + comment));
     const QString draft = DraftFileName(date, number);

@@ -219,15 +219,19 @@ void TMainForm::FormActivate() {
             Preferences_ButtonClick();
         }
     }
+    EnableSettingsButtonsWhenReady();
+    activating_ = false;
+    if (Pages->currentWidget() == Panel1) {
+        FocusFirstStartButton();
+    }
+}
+
+void TMainForm::EnableSettingsButtonsWhenReady() {
     if (state.settings_ready || settings::Exists(program_folder_)) {
         state.settings_ready = true;
         for (QPushButton* button : SettingsButtons()) {
             SetStartButtonEnabled(button, true);
         }
-    }
-    activating_ = false;
-    if (Pages->currentWidget() == Panel1) {
-        FocusFirstStartButton();
     }
 }
 
@@ -363,6 +367,8 @@ void TMainForm::Preferences_ButtonClick() {
     dialogs_.Exec(data);
     // Closing the data window activates this window again; that activation must not reopen it.
     skip_data_window_once_ = isVisible() && !settings::Exists(program_folder_);
+    // Where no window manager activates this window again, the buttons must not wait for a click.
+    EnableSettingsButtonsWhenReady();
 }
 
 void TMainForm::ExitBitBtnClick() {

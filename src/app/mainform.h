@@ -150,6 +150,8 @@ private:
     settings::Loaded LoadSettings();
     std::array<QPushButton*, 5> SettingsButtons() const;
     void SetStartButtonEnabled(QPushButton* button, bool enabled);
+    // Enables the five buttons that need the settings file once it exists or `settings_ready` is set.
+    void EnableSettingsButtonsWhenReady();
     // The type of system n (1-based), from the captions built when the systems page was left.
     int SystemType(int n) const;
     // The number text (and, for a complete order, the comment) become the file name: refuses with a

@@ -47,6 +47,12 @@ void TMainForm::CollectOrder() {
 }
 
 bool TMainForm::FileNamePartsValid(bool withComment) {
+    const auto refuse = [this](QLineEdit* edit, const QString& reason) {
+        ShowMessage(dialogs_, this, QStringLiteral("Ошибка"), reason + QStringLiteral(" Заказ не сохранен."),
+                    true);
+        edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
     // The file travels to the order desk by e-mail, so its name must be valid on Windows too.
     const std::array<std::pair<QLineEdit*, const char16_t*>, 2> parts = {
         {{Panel7->n_order_Edit, u"Номер заказа"}, {Panel7->CommentEdit, u"Комментарий"}}};
@@ -54,18 +60,31 @@ bool TMainForm::FileNamePartsValid(bool withComment) {
         if (edit == Panel7->CommentEdit && !withComment) {
             continue;
         }
-        if (const std::optional<QChar> bad = ForbiddenFileNameChar(edit->text())) {
-            const QString shown = bad->isPrint() ? QStringLiteral("«%1»").arg(*bad)
-                                                 : QStringLiteral("с кодом %1").arg(bad->unicode());
-            ShowMessage(
-                dialogs_, this, QStringLiteral("Ошибка"),
-                QStringLiteral("%1 содержит символ %2, который нельзя использовать в имени файла заказа. "
-                               "Заказ не сохранен.")
-                    .arg(QString::fromUtf16(what), shown),
-                true);
-            edit->setFocus(Qt::OtherFocusReason);
-            return false;
+        const QString bad = ForbiddenFileNameChars(edit->text());
+        if (bad.isEmpty()) {
+            continue;
         }
+        QStringList shown;
+        for (const QChar c : bad) {
+            shown.append(c.isPrint() ? QStringLiteral("«%1»").arg(c)
+                                     : QStringLiteral("с кодом %1").arg(c.unicode()));
+        }
+        const QString reason =
+            bad.size() == 1
+                ? QStringLiteral("%1 содержит символ %2, который нельзя использовать в имени файла заказа.")
+                : QStringLiteral("%1 содержит символы %2, которые нельзя использовать в имени файла заказа.");
+        return refuse(edit, reason.arg(QString::fromUtf16(what), shown.join(QStringLiteral(", "))));
+    }
+    const QString date = ShortDateText(Today());
+    const QString number = Panel7->n_order_Edit->text();
+    const QString name = withComment ? CompleteOrderFileName(date, number, Panel7->CommentEdit->text())
+                                     : DraftFileName(date, number);
+    const QString folder =
+        QDir(program_folder_).filePath(withComment ? kOrdersFolderName : kDraftsFolderName);
+    const QString tooLong = FileNameLengthProblem(folder, name, PlatformFileNameLimits());
+    if (!tooLong.isEmpty()) {
+        const bool commentAtFault = withComment && !Panel7->CommentEdit->text().isEmpty();
+        return refuse(commentAtFault ? Panel7->CommentEdit : Panel7->n_order_Edit, tooLong);
     }
     return true;
 }
@@ -91,7 +110,8 @@ void TMainForm::SaveOrder(int code) {
         ShowStartMenu(Panel7);
         return;
     }
-    if (!AskSaveDraft(dialogs_, this) || !FileNamePartsValid(false)) {
+    const QStringList reasons = IncompleteOrderReasons(Panel7->MissingValues(), state.page_checks);
+    if (!AskSaveDraft(dialogs_, this, reasons) || !FileNamePartsValid(false)) {
         return;
     }
     CollectOrder();

@@ -3,9 +3,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 int QtDialogs::Exec(QDialog& dialog) {
+    FitCaption(dialog);
     return dialog.exec();
 }
 
@@ -34,8 +37,24 @@ QString QtDialogs::OpenFileName(QWidget* parent, const QString& initialPath, con
     if (initial.isFile()) {
         dialog.setDirectory(initial.absolutePath());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (const QString last = last_folders_.value(initialPath); !last.isEmpty() && QFileInfo(last).isDir()) {
+        dialog.setDirectory(last);
+    }
+    // Order file names run long (date, number and comment): room for them in full, in a list whose
+    // other columns show their values whole too.
+    dialog.resize(open_size_.isValid() ? open_size_ : QSize(900, 560));
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        list->header()->setStretchLastSection(false);
+    }
+    const int result = dialog.exec();
+    open_size_ = dialog.size();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    last_folders_.insert(initialPath, QFileInfo(chosen).absolutePath());
+    return chosen;
 }

@@ -17,9 +17,18 @@ const QString kUsage =
   kvo card ЗАКАЗ.kvo [-o КАРТА.pdf]  карта заказа в PDF: одна альбомная страница A4
                                      (без -o файл ложится рядом с заказом, с расширением .pdf)
   kvo json ЗАКАЗ.kvo                 заказ в JSON (UTF-8) на стандартный вывод
+  kvo check ФАЙЛ...                  проверка, что каждый файл - файл заказа в том виде, в каком
+                                     его записывает программа: строк 35 + N + 39*S, каждая строка
+                                     числа или флага - простое число, N от 0 до 10, каждое
+                                     количество систем от 0 до 15 и их сумма не больше 15, тексты
+                                     блоков систем не длиннее своих полей; для каждого файла, который
+                                     не проходит, - одна строка с первой неверной строкой и причиной
   kvo --help                         эта справка
-Код выхода: 0 - готово, 1 - файл не прочитан, не является файлом заказа или не записан,
-2 - неверная команда.
+card и json читают файл, как его читает программа (любой текстовый файл); если файл не проходит
+проверку, они пишут ту же строку, что и check, на стандартный поток ошибок и все равно выполняют
+свою работу.
+Код выхода: 0 - готово (check: все файлы - файлы заказов), 1 - файл не прочитан, не является файлом
+заказа (check: хотя бы один файл не проходит проверку) или не записан, 2 - неверная команда.
 )"_s;
 
 constexpr int kFileError = 1;
@@ -41,10 +50,49 @@ int UsageError(std::FILE* err, const QString& message) {
     return Fail(err, kUsageError, message + u" (kvo --help — справка)"_s);
 }
 
+// The line `check` gives for a file that is not an order file as the program writes it.
+void WriteFormLine(std::FILE* stream, const QString& orderPath, QString problem) {
+    problem.replace(u'\n', u' ');
+    Write(stream, (orderPath + u": "_s + problem + u'\n').toLocal8Bit());
+}
+
+// Reads the order as the program does; a file that does not have the written form is named on the
+// error stream, and read all the same.
+bool LoadLeniently(const QString& orderPath, TOrder& order, std::FILE* err) {
+    QString problem;
+    if (const FileResult read = LoadOrderFile(orderPath, order, &problem); !read.ok) {
+        Fail(err, kFileError, read.error);
+        return false;
+    }
+    if (!problem.isEmpty()) {
+        WriteFormLine(err, orderPath, problem);
+    }
+    return true;
+}
+
+int Check(const QStringList& paths, std::FILE* out, std::FILE* err) {
+    if (paths.isEmpty()) {
+        return UsageError(err, u"не указан файл заказа"_s);
+    }
+    int status = 0;
+    for (const QString& path : paths) {
+        TOrder order;
+        QString problem;
+        if (const FileResult read = LoadOrderFile(path, order, &problem); !read.ok) {
+            problem = read.error;
+        }
+        if (!problem.isEmpty()) {
+            WriteFormLine(out, path, problem);
+            status = kFileError;
+        }
+    }
+    return status;
+}
+
 int Card(const QString& orderPath, QString pdfPath, std::FILE* err) {
     TOrder order;
-    if (const FileResult read = LoadOrderFile(orderPath, order); !read.ok) {
-        return Fail(err, kFileError, read.error);
+    if (!LoadLeniently(orderPath, order, err)) {
+        return kFileError;
     }
     if (pdfPath.isEmpty()) {
         const QFileInfo info(orderPath);
@@ -58,8 +106,8 @@ int Card(const QString& orderPath, QString pdfPath, std::FILE* err) {
 
 int Json(const QString& orderPath, std::FILE* out, std::FILE* err) {
     TOrder order;
-    if (const FileResult read = LoadOrderFile(orderPath, order); !read.ok) {
-        return Fail(err, kFileError, read.error);
+    if (!LoadLeniently(orderPath, order, err)) {
+        return kFileError;
     }
     Write(out, QJsonDocument(OrderToJson(order)).toJson(QJsonDocument::Indented));
     return 0;
@@ -75,6 +123,9 @@ int RunKvo(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     if (command == u"--help"_s || command == u"-h"_s || command == u"help"_s) {
         Write(out, kUsage.toLocal8Bit());
         return 0;
+    }
+    if (command == u"check"_s) {
+        return Check(arguments.mid(1), out, err);
     }
     if (command != u"card"_s && command != u"json"_s) {
         return UsageError(err, u"неизвестная команда «%1»"_s.arg(command));

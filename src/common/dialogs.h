@@ -20,6 +20,11 @@ public:
     virtual QString OpenFileName(QWidget* parent, const QString& initialPath, const QString& filter) = 0;
 };
 
+// The width a window needs for the window manager's title bar to show the whole caption.
+int CaptionWidth(const QString& caption);
+// Widens the dialog (a message box too) to CaptionWidth of its caption.
+void FitCaption(QDialog& dialog);
+
 // A plain message box with one OK button. `critical` picks the error icon over the information one.
 void ShowMessage(Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& text,
                  bool critical = false);

@@ -1,7 +1,5 @@
 #include "common/today.h"
 
-#include <QLocale>
-
 namespace {
 QDate fixedToday;
 }
@@ -15,5 +13,6 @@ void SetTodayForTesting(QDate date) {
 }
 
 QString ShortDateText(QDate date) {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    // Orders go to a Russian order desk: a date such as 12/13/26 would be read there as another day.
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -8,6 +8,14 @@
 #include "mail/xdgemailmailer.h"
 #endif
 
+int Mailer::Hand(const MailMessage& message, QWidget* parent, Dialogs&, std::function<void(int)>) {
+    return Send(message, parent);
+}
+
+QString Mailer::MissingClientText() const {
+    return QStringLiteral("MAPI не установлен");
+}
+
 Mailer& PlatformMailer() {
 #ifdef Q_OS_WIN
     static MapiMailer mailer;

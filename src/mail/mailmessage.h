@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Where orders are sent. One constant: every way of sending uses it.
-inline const QString kOrderDeskAddress = QStringLiteral("zakaz@kvarel.example");
+// Where orders are sent. One constant, every way of sending uses it; set when the program is built
+// (the CMake cache variable KVAREL_ORDER_DESK_ADDRESS).
+extern const QString kOrderDeskAddress;
 
 // The message handed to the mail client, which shows it to the user for sending.
 struct MailMessage {

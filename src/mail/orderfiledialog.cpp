@@ -25,7 +25,9 @@ QString ChooseOrderFile(Dialogs& dialogs, QWidget* parent, const QString& progra
     }
     QString filter = QString::fromUtf16(kind.filter);
     if (anyKind) {
-        initialPath = programFolder;
+        // Looking at any order mostly means a complete one: start among them when they exist.
+        const QString orders = QDir(programFolder).filePath(kOrdersFolderName);
+        initialPath = QFileInfo(orders).isDir() ? orders : programFolder;
         filter = QString::fromUtf16(kAnyOrderFilter);
     }
     return dialogs.OpenFileName(parent, initialPath, filter);

@@ -1,5 +1,7 @@
 #include "mail/sendorder.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <array>
 
 #include "common/dialogs.h"
@@ -51,13 +53,25 @@ QString MapiErrorText(int code) {
     return QString::fromUtf16(kMapiResultTexts[static_cast<std::size_t>(code)]);
 }
 
-void SendOrderByMail(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& orderPath) {
-    const int result = mailer.Send(PrepareOrderMessage(orderPath), parent);
+void ReportMailResult(Dialogs& dialogs, QWidget* parent, const Mailer& mailer, int result) {
     if (result == kMailClientMissing) {
-        ShowMessage(dialogs, parent, u"ОШИБКА"_s, u"MAPI не установлен"_s, true);
-    } else if (result != 0) {
+        ShowMessage(dialogs, parent, u"ОШИБКА"_s, mailer.MissingClientText(), true);
+    } else if (result != 0 && result != kMailClientOpen) {
         ShowMessage(dialogs, parent, u"Status"_s, MapiErrorText(result), true);
     }
+}
+
+void SendOrderByMail(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& orderPath) {
+    // A result that comes after the program went on is shown over the same window, if it still exists.
+    const QPointer<QWidget> window(parent);
+    const bool hadWindow = parent != nullptr;
+    const int result = mailer.Hand(PrepareOrderMessage(orderPath), parent, dialogs,
+                                   [&dialogs, &mailer, window, hadWindow](int late) {
+                                       if (!hadWindow || window) {
+                                           ReportMailResult(dialogs, window, mailer, late);
+                                       }
+                                   });
+    ReportMailResult(dialogs, parent, mailer, result);
 }
 
 void EmailOrderFromStartMenu(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& programFolder,

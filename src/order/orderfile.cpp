@@ -1,5 +1,6 @@
 #include "order/orderfile.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "common/decimal.h"
@@ -112,4 +113,145 @@ void ReadOrderLines(TOrder& order, const QStringList& fileLines) {
             break;
         }
     }
+}
+
+namespace {
+
+// Reports the first departure from the written form, walking the lines in file order.
+class FormCheck {
+public:
+    explicit FormCheck(const QStringList& lines) : lines_(lines) {}
+
+    QString problem;
+
+    // Each returns false once a problem has been found.
+    bool Present(qsizetype i, const QString& what) {
+        if (i < lines_.size()) {
+            return true;
+        }
+        return Fail(i, what, QStringLiteral("строки нет, файл кончается раньше"));
+    }
+    bool Integer(qsizetype i, const QString& what, qint64 low, qint64 high, qint64* value = nullptr) {
+        if (!Present(i, what)) {
+            return false;
+        }
+        static const QRegularExpression kPlain(QStringLiteral("^(0|-?[1-9][0-9]{0,9})$"));
+        const QString& line = lines_[i];
+        bool ok = kPlain.match(line).hasMatch();
+        const qint64 number = ok ? line.toLongLong(&ok) : 0;
+        if (!ok) {
+            return Fail(i, what, QStringLiteral("«%1» — не целое число").arg(line));
+        }
+        if (number < low || number > high) {
+            return Fail(i, what,
+                        QStringLiteral("%1 вне допустимых значений %2…%3").arg(number).arg(low).arg(high));
+        }
+        if (value) {
+            *value = number;
+        }
+        return true;
+    }
+    bool Flag(qsizetype i, const QString& what) {
+        if (!Present(i, what)) {
+            return false;
+        }
+        if (lines_[i] != u"0" && lines_[i] != u"1") {
+            return Fail(i, what, QStringLiteral("«%1» — не флаг 0 или 1").arg(lines_[i]));
+        }
+        return true;
+    }
+    bool Text(qsizetype i, const QString& what, int capacity = -1) {
+        if (!Present(i, what)) {
+            return false;
+        }
+        if (capacity >= 0 && lines_[i].size() > capacity) {
+            return Fail(i, what,
+                        QStringLiteral("текст длиннее %1 знаков (%2)").arg(capacity).arg(lines_[i].size()));
+        }
+        return true;
+    }
+    bool Fail(qsizetype i, const QString& what, const QString& why) {
+        problem = QStringLiteral("строка %1 (%2): %3").arg(i + 1).arg(what, why);
+        return false;
+    }
+
+private:
+    const QStringList& lines_;
+};
+
+constexpr qint64 kAnyInteger = 2147483647;
+
+}  // namespace
+
+QString OrderFormProblem(const QStringList& lines) {
+    FormCheck check(lines);
+    qint64 n = 0;
+    if (!check.Integer(0, QStringLiteral("номер заказа"), -kAnyInteger - 1, kAnyInteger) ||
+        !check.Text(1, QStringLiteral("дата")) ||
+        !check.Integer(2, QStringLiteral("число строк примечаний"), 0, kMaxNoteLines, &n) ||
+        !check.Text(3, QStringLiteral("комментарий"))) {
+        return check.problem;
+    }
+    qsizetype i = 4;
+    for (qint64 k = 0; k < n; ++k, ++i) {
+        if (!check.Text(i, QStringLiteral("строка примечаний %1").arg(k + 1))) {
+            return check.problem;
+        }
+    }
+    for (const char16_t* what :
+         {u"объект", u"организация", u"контактное лицо", u"телефон", u"факс", u"e-mail"}) {
+        if (!check.Text(i++, QString::fromUtf16(what))) {
+            return check.problem;
+        }
+    }
+    qint64 systems = 0;
+    for (int k = 0; k < kTypeCount; ++k, ++i) {
+        qint64 count = 0;
+        const QString what = QStringLiteral("количество систем типа %1").arg(k + 1);
+        if (!check.Integer(i, what, 0, kMaxSystems, &count)) {
+            return check.problem;
+        }
+        systems += count;
+        if (systems > kMaxSystems) {
+            check.Fail(i, what, QStringLiteral("всего систем больше %1").arg(kMaxSystems));
+            return check.problem;
+        }
+    }
+    for (int k = 0; k < kProductCount; ++k, ++i) {
+        if (!check.Integer(i, QStringLiteral("количество изделия %1").arg(k + 1), -kAnyInteger - 1,
+                           kAnyInteger)) {
+            return check.problem;
+        }
+    }
+    for (const char16_t* what : {u"температура воздуха", u"поддержка принтера", u"поддержка модема"}) {
+        if (!check.Flag(i++, QString::fromUtf16(what))) {
+            return check.problem;
+        }
+    }
+    for (qint64 s = 0; s < systems; ++s) {
+        for (const SystemField& field : kSystemFields) {
+            const QString what =
+                QStringLiteral("система %1, %2").arg(s + 1).arg(QLatin1StringView(field.name));
+            const bool ok = field.kind == FieldKind::Flag ? check.Flag(i, what)
+                            : field.kind == FieldKind::Integer
+                                ? check.Integer(i, what, -kAnyInteger - 1, kAnyInteger)
+                                : check.Text(i, what, field.capacity);
+            if (!ok) {
+                return check.problem;
+            }
+            ++i;
+        }
+    }
+    if (i < lines.size()) {
+        check.Fail(
+            i, QStringLiteral("после последней системы"),
+            QStringLiteral("лишние строки: в файле %1 строк, а заказ с %2 строками примечаний и %3 системами "
+                           "занимает %4")
+                .arg(lines.size())
+                .arg(n)
+                .arg(systems)
+                .arg(i));
+        return check.problem;
+    }
+    return {};
 }

@@ -11,7 +11,7 @@ FileResult NotAnOrderFile(const QString& path, const QString& reason) {
 
 }  // namespace
 
-FileResult LoadOrderFile(const QString& path, TOrder& order) {
+FileResult LoadOrderFile(const QString& path, TOrder& order, QString* formProblem) {
     const QString tooLarge = QStringLiteral("он больше 1 МБ");
     QFile file(path);
     if (FileResult opened = OpenForReading(file); !opened.ok) {
@@ -32,7 +32,11 @@ FileResult LoadOrderFile(const QString& path, TOrder& order) {
     if (bytes.contains('\0')) {
         return NotAnOrderFile(path, QStringLiteral("в нём есть двоичные данные (нулевые байты)"));
     }
-    ReadOrderLines(order, SplitLines(bytes));
+    const QStringList lines = SplitLines(bytes);
+    if (formProblem) {
+        *formProblem = OrderFormProblem(lines);
+    }
+    ReadOrderLines(order, lines);
     return {};
 }
 

@@ -54,8 +54,8 @@ TFeaturesPage::TFeaturesPage(QWidget* parent) : QWidget(parent) {
         boxes->addWidget(feature_boxes[i]);
     }
 
-    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox15, Label84, GroupBox14, "BackButton4",
-                                                  "CancelButton4", "NextButton4");
+    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox15, Label84, GroupBox14,
+                                                  {"BackButton4", "CancelButton4", "NextButton4"});
     BackButton4 = buttons.back;
     CancelButton4 = buttons.cancel;
     NextButton4 = buttons.next;
@@ -79,25 +79,8 @@ void TFeaturesPage::Clear() {
     }
 }
 
-TPageButtons AddPageButtons(QWidget* page, QBoxLayout* layout, const char* backName, const char* cancelName,
-                            const char* nextName) {
-    TPageButtons buttons;
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    buttons.back = Named(new QPushButton(QStringLiteral("<< Назад"), page), backName);
-    buttons.cancel = Named(new QPushButton(QStringLiteral("Отмена"), page), cancelName);
-    row->addWidget(buttons.back);
-    row->addWidget(buttons.cancel);
-    if (nextName) {
-        buttons.next = Named(new QPushButton(QStringLiteral("Далее >>"), page), nextName);
-        row->addWidget(buttons.next);
-    }
-    layout->addLayout(row);
-    return buttons;
-}
-
 TPageButtons LayOutExtrasPage(QWidget* page, QWidget* left, QWidget* picture, QWidget* right,
-                              const char* backName, const char* cancelName, const char* nextName) {
+                              const TPageButtonNames& names) {
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(picture);
     rightColumn->addWidget(right);
@@ -105,9 +88,7 @@ TPageButtons LayOutExtrasPage(QWidget* page, QWidget* left, QWidget* picture, QW
     auto* columns = new QHBoxLayout;
     columns->addWidget(left, 0, Qt::AlignTop);
     columns->addLayout(rightColumn, 1);
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(columns, 1);
-    return AddPageButtons(page, layout, backName, cancelName, nextName);
+    return FramePage(page, columns, names);
 }
 
 QPixmap HeatMeterPicture(QSize size) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "order/order.h"
+#include "wizard/pageframe.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -43,17 +44,7 @@ public:
 // and two thermometers.
 QPixmap HeatMeterPicture(QSize size);
 
-// The buttons at the bottom right of a wizard page, left to right "<< Назад", "Отмена" and, unless
-// `nextName` is null, "Далее >>". They are added to `layout` right-aligned.
-struct TPageButtons {
-    QPushButton* back = nullptr;
-    QPushButton* cancel = nullptr;
-    QPushButton* next = nullptr;
-};
-TPageButtons AddPageButtons(QWidget* page, QBoxLayout* layout, const char* backName, const char* cancelName,
-                            const char* nextName);
-
 // The layout of the features and products pages: a group on the left, the picture above a second
 // group on the right, the page buttons below.
 TPageButtons LayOutExtrasPage(QWidget* page, QWidget* left, QWidget* picture, QWidget* right,
-                              const char* backName, const char* cancelName, const char* nextName);
+                              const TPageButtonNames& names);

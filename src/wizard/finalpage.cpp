@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -114,7 +115,9 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         FitWidth();
-        setMinimumHeight(fontMetrics().lineSpacing() * (kMaxNoteLines + 1));
+        // As tall as the ten lines it may hold, no taller.
+        const int margins = 2 * (frameWidth() + qCeil(document()->documentMargin()));
+        setFixedHeight(qCeil(QFontMetricsF(font()).lineSpacing() * kMaxNoteLines) + margins);
         connect(document(), &QTextDocument::contentsChanged, this, [this] {
             const int lines = MemoLineCount(MemoText(this));
             if (lines > kMaxNoteLines) {
@@ -337,13 +340,14 @@ TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     groupLayout->addWidget(CommentEdit);
     groupLayout->addWidget(
         BuddyLabel(QStringLiteral("Примечания(то что не удалось указать в программе):"), PSMemo, group));
-    groupLayout->addWidget(PSMemo, 1);
+    groupLayout->addWidget(PSMemo);
     QPalette hintPalette = NotesLimitLabel->palette();
     hintPalette.setColor(QPalette::WindowText, QColor(176, 0, 0));
     NotesLimitLabel->setPalette(hintPalette);
     NotesLimitLabel->hide();
     KeepPlaceWhenHidden(std::initializer_list<QWidget*>{NotesLimitLabel});
     groupLayout->addWidget(NotesLimitLabel);
+    groupLayout->addStretch();
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     actions->addWidget(Print_Preview_Button);
@@ -353,12 +357,13 @@ TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(hint);
     right->addWidget(group, 1);
-    const TPageButtons buttons = AddPageButtons(this, right, "BackButton6", "CancelButton6", nullptr);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(Image8, 0, Qt::AlignTop);
+    columns->addLayout(right, 1);
+    // No "Далее >>" here: saving is the final page's own choice, and Enter saves nothing by accident.
+    const TPageButtons buttons = FramePage(this, columns, {"BackButton6", "CancelButton6", nullptr});
     BackButton6 = buttons.back;
     CancelButton6 = buttons.cancel;
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Image8, 0, Qt::AlignTop);
-    layout->addLayout(right, 1);
 
     connect(OrgNamesComboBox, &QComboBox::activated, this, &TFinalPage::OrgNamesComboBoxChange);
 }
@@ -449,17 +454,46 @@ QStringList NoteMemoLines(const QString& text) {
     return WrapNotes(text, std::numeric_limits<qsizetype>::max());
 }
 
+namespace {
+
+struct FinalCheck {
+    int code;
+    bool missing;
+    const char16_t* what;
+};
+
+// The final page's checks in the order they are made.
+std::array<FinalCheck, 3> FinalChecks(const QString& numberText, const QString& organisation,
+                                      const QString& contact) {
+    return {{{3, IsMissing(numberText), u"Не указан номер заказа."},
+             {1, organisation.isEmpty(), u"Не выбрана организация."},
+             {2, contact.isEmpty(), u"Не выбрано контактное лицо."}}};
+}
+
+}  // namespace
+
 int FinalPageCode(const QString& numberText, const QString& organisation, const QString& contact) {
-    if (IsMissing(numberText)) {
-        return 3;
-    }
-    if (organisation.isEmpty()) {
-        return 1;
-    }
-    if (contact.isEmpty()) {
-        return 2;
+    for (const FinalCheck& check : FinalChecks(numberText, organisation, contact)) {
+        if (check.missing) {
+            return check.code;
+        }
     }
     return 0;
+}
+
+QStringList FinalPageMissing(const QString& numberText, const QString& organisation, const QString& contact) {
+    QStringList missing;
+    for (const FinalCheck& check : FinalChecks(numberText, organisation, contact)) {
+        if (check.missing) {
+            missing.append(QString::fromUtf16(check.what));
+        }
+    }
+    return missing;
+}
+
+QStringList TFinalPage::MissingValues() const {
+    return FinalPageMissing(n_order_Edit->text(), OrgNamesComboBox->currentText(),
+                            NamesComboBox->currentText());
 }
 
 settings::Loaded LoadSettingsReporting(Dialogs& dialogs, QWidget* parent, const QString& programFolder) {

@@ -31,6 +31,8 @@ public:
     // Whether number, organisation and contact person are given (see FinalPageCode); the focus goes
     // to the first control that lacks its value.
     int FinalPageCheck();
+    // What the final page lacks, one line each (see FinalPageMissing).
+    QStringList MissingValues() const;
 
     // Organisation, contact person, and the organisation's phone, fax and e-mail from the settings
     // file (kept as they were when there is no settings file or it cannot be read). The object name
@@ -76,6 +78,8 @@ QStringList NoteMemoLines(const QString& text);
 // The final page's result: 3 when the number text is empty or exactly "0", else 1 without an
 // organisation, else 2 without a contact person, else 0.
 int FinalPageCode(const QString& numberText, const QString& organisation, const QString& contact);
+// Every value of those three that is missing, in the user's words, in the order of the codes above.
+QStringList FinalPageMissing(const QString& numberText, const QString& organisation, const QString& contact);
 
 // The settings file as it is now. A read error is shown to the user ("Ошибка" with the system's
 // reason) and reads as a file without records.

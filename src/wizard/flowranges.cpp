@@ -1,6 +1,7 @@
 #include "wizard/flowranges.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <algorithm>
 
 #include "common/decimal.h"
@@ -47,6 +48,10 @@ QStringList RangeRows(int diameter, bool reverse) {
 }
 
 void FillRangeList(const QComboBox* diameterList, QComboBox* rangeList, bool reverse) {
+    // The rows are spaced as columns (range name, limits, units): they line up only in a fixed-width face.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(diameterList->font().pointSizeF());
+    rangeList->setFont(fixed);
     rangeList->clear();
     const int diameter = LenientToInt(diameterList->currentText());
     const bool known = std::find(kDiameters.begin(), kDiameters.end(), diameter) != kDiameters.end();

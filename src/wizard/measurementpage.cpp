@@ -20,6 +20,7 @@
 #include "order/systemtypes.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
+#include "wizard/pageframe.h"
 #include "wizard/pagelayout.h"
 #include "wizard/updown.h"
 
@@ -128,25 +129,19 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent) : QWidget(
 
     BuildPipes(this);
 
-    BackButton2 = Named(new QPushButton(u"<< Назад"_s, this), "BackButton2");
-    NextButton2 = Named(new QPushButton(u"Далее>>"_s, this), "NextButton2");
-    CancelButton2 = Named(new QPushButton(u"Отмена"_s, this), "CancelButton2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {BackButton2, NextButton2, CancelButton2}) {
-        button->setMinimumWidth(90);
-        buttons->addWidget(button);
-    }
-
-    auto* page = new QGridLayout(this);
-    page->setContentsMargins(6, 4, 6, 6);
+    auto* page = new QGridLayout;
+    page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(4);
     page->addWidget(GroupBox6, 0, 0, Qt::AlignTop);
     page->addLayout(right, 0, 1);
     page->addWidget(GroupBox10, 1, 0, 1, 2);
-    page->addLayout(buttons, 3, 0, 1, 2);
     page->setColumnStretch(1, 1);
     page->setRowStretch(2, 1);
+    const TPageButtons buttons =
+        FramePage(this, page, {"BackButton2", "CancelButton2", "NextButton2", u"<< Назад", u"Далее>>"});
+    BackButton2 = buttons.back;
+    CancelButton2 = buttons.cancel;
+    NextButton2 = buttons.next;
 
     connect(el_mag_dr_RadioButton, &QRadioButton::toggled, this, &TMeasurementPage::ElMagToggled);
     connect(impulse_dr_RadioButton, &QRadioButton::toggled, this, &TMeasurementPage::ImpulseToggled);

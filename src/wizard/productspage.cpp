@@ -114,8 +114,8 @@ TProductsPage::TProductsPage(QWidget* parent) : QWidget(parent) {
     rows->setColumnStretch(0, 1);
     rows->setHorizontalSpacing(4);
 
-    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox16, Label80, GroupBox17, "BackButton5",
-                                                  "CancelButton5", "NextButton5");
+    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox16, Label80, GroupBox17,
+                                                  {"BackButton5", "CancelButton5", "NextButton5"});
     BackButton5 = buttons.back;
     CancelButton5 = buttons.cancel;
     NextButton5 = buttons.next;

@@ -33,7 +33,7 @@ TSaveFullForm::TSaveFullForm(QWidget* parent) : QDialog(parent) {
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TSaveNotFullForm::TSaveNotFullForm(QWidget* parent) : QDialog(parent) {
+TSaveNotFullForm::TSaveNotFullForm(QWidget* parent, const QStringList& reasons) : QDialog(parent) {
     setObjectName(QStringLiteral("SaveNotFullForm"));
     Button1 = Named(new QPushButton(QStringLiteral("Да"), this), "Button1");
     Button2 = Named(new QPushButton(QStringLiteral("Нет"), this), "Button2");
@@ -46,6 +46,10 @@ TSaveNotFullForm::TSaveNotFullForm(QWidget* parent) : QDialog(parent) {
             QStringLiteral("Сохранить информацию в черновик?"),
         true, Button1, Button2);
     Label1->setMinimumWidth(400);
+    Label2 = Named(new QLabel(QStringLiteral("Не хватает:\n") + reasons.join(u'\n'), this), "Label2");
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setVisible(!reasons.isEmpty());
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(Label1) + 1, Label2);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] {
         yes = true;
@@ -53,10 +57,24 @@ TSaveNotFullForm::TSaveNotFullForm(QWidget* parent) : QDialog(parent) {
     });
 }
 
-bool AskSaveDraft(Dialogs& dialogs, QWidget* parent) {
-    TSaveNotFullForm form(parent);
+bool AskSaveDraft(Dialogs& dialogs, QWidget* parent, const QStringList& reasons) {
+    TSaveNotFullForm form(parent, reasons);
     dialogs.Exec(form);
     return form.yes;
+}
+
+QStringList IncompleteOrderReasons(const QStringList& finalPageMissing,
+                                   const std::array<std::array<qint32, 2>, kMaxSystems>& pageChecks) {
+    QStringList reasons = finalPageMissing;
+    for (int s = 0; s < kMaxSystems; ++s) {
+        if (pageChecks[s][0] != 0) {
+            reasons.append(QStringLiteral("Система %1: страница измерений").arg(s + 1));
+        }
+        if (pageChecks[s][1] != 0) {
+            reasons.append(QStringLiteral("Система %1: страница температур").arg(s + 1));
+        }
+    }
+    return reasons;
 }
 
 TDeletingForm::TDeletingForm(QWidget* parent) : QDialog(parent) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <array>
+
+#include "order/order.h"
 
 class Dialogs;
 class QLabel;
@@ -26,21 +30,28 @@ Q_SIGNALS:
     void mailRequested();
 };
 
-// "Сохранение в черновик": the order lacks values and can only be kept as a draft.
+// "Сохранение в черновик": the order lacks values and can only be kept as a draft. `reasons`, listed
+// under the question, say what it lacks.
 class TSaveNotFullForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TSaveNotFullForm(QWidget* parent = nullptr);
+    explicit TSaveNotFullForm(QWidget* parent = nullptr, const QStringList& reasons = {});
 
     QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;        // the reasons
     QPushButton* Button1 = nullptr;  // "Да"
     QPushButton* Button2 = nullptr;  // "Нет"
     bool yes = false;                // only "Да" sets it
 };
 
 // True when the user wants the draft saved.
-bool AskSaveDraft(Dialogs& dialogs, QWidget* parent);
+bool AskSaveDraft(Dialogs& dialogs, QWidget* parent, const QStringList& reasons = {});
+
+// What keeps an order from being complete: the final page's missing values, then every system page
+// passed over with a value missing ("Система 2: страница измерений").
+QStringList IncompleteOrderReasons(const QStringList& finalPageMissing,
+                                   const std::array<std::array<qint32, 2>, kMaxSystems>& pageChecks);
 
 // "Удаление черновика": the order continued from a draft is now saved complete.
 class TDeletingForm : public QDialog {

@@ -292,10 +292,18 @@ void DrawScheme(QPainter& p, int typeIndex) {
     }
     DrawCalculator(p);
 
+    // The type's short name in the top right corner, right of the number square, as large as fits.
     p.setPen(kName);
-    p.setFont(LabelFont(17, true));
-    p.drawText(QRect(100, 6, 162, 24), Qt::AlignRight | Qt::AlignVCenter,
-               QLatin1StringView(kSystemTypes[typeIndex].code));
+    const QString name = QString::fromUtf16(kSystemTypes[typeIndex].short_name);
+    const QRect area(58, 4, 206, 42);
+    const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
+    int pixels = 17;
+    while (pixels > 9 &&
+           !area.contains(QFontMetrics(LabelFont(pixels, true)).boundingRect(area, flags, name))) {
+        --pixels;
+    }
+    p.setFont(LabelFont(pixels, true));
+    p.drawText(area, flags, name);
 }
 
 }  // namespace

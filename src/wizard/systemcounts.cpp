@@ -78,6 +78,22 @@ TSystemCounts CountsWithinLimits(const TSystemCounts& counts) {
     return result;
 }
 
+TSystemCounts TypedCountTargets(const TSystemCounts& applied, const TTypedCounts& typed) {
+    TSystemCounts targets = applied;
+    for (int k = 0; k < kTypeCount; ++k) {
+        if (typed[k] && *typed[k] < applied[k]) {
+            targets[k] = std::max<qint32>(*typed[k], 0);
+        }
+    }
+    for (int k = 0; k < kTypeCount; ++k) {
+        if (typed[k] && *typed[k] > applied[k]) {
+            const int others = SumThrough(targets, kTypeCount - 1) - targets[k];
+            targets[k] = std::min<qint32>({*typed[k], kMaxTypeCount, kMaxSystems - others});
+        }
+    }
+    return targets;
+}
+
 std::array<QString, kMaxSystems> BuildSystemCaptions(const TSystemCounts& counts) {
     std::array<QString, kMaxSystems> captions;
     int next = 0;

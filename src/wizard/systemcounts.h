@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "order/order.h"
 
@@ -22,6 +23,12 @@ void ChangeSystemCount(TSystemCounts& counts, std::array<TSystemParams, kMaxSyst
 // record: the records already belong to the types in catalogue order, so the types at the end give
 // up what goes beyond 15.
 TSystemCounts CountsWithinLimits(const TSystemCounts& counts);
+
+// Counts typed into the edits (an empty entry: not typed) and the counts they lead to. Every typed
+// count is held to 0..15; counts typed lower are applied first, then raised ones in catalogue order,
+// each lowered to what still fits beside the others: typing never takes another type's systems.
+using TTypedCounts = std::array<std::optional<qint32>, kTypeCount>;
+TSystemCounts TypedCountTargets(const TSystemCounts& applied, const TTypedCounts& typed);
 
 // The type caption of every system, in system order; entries beyond the systems are empty. A count
 // outside 1..15 contributes nothing, and no more than 15 entries are ever filled.

@@ -5,8 +5,9 @@
 class QLabel;
 
 // The heading of the two per-system pages: "Укажите характеристики системы    :", a line break and
-// the caption of the system's type, with the system's number standing in the four-space gap.
-// The main window moves it onto whichever of the two pages is shown.
+// the caption of the system's type, with the system's number standing in the gap before the colon, widened
+// for any number up to 15 with a space on each side. The main window moves it onto whichever of the two pages
+// is shown.
 class TSystemHeading : public QWidget {
     Q_OBJECT
 

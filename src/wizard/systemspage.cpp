@@ -16,6 +16,7 @@
 #include "common/dialogs.h"
 #include "common/named.h"
 #include "order/systemtypes.h"
+#include "wizard/pageframe.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -72,19 +73,9 @@ TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
         rows->addWidget(new QLabel(u"шт."_s, GroupBox1), k, 3);
 
         connect(arrows, &TUpDown::clicked, this, [this, k](bool up) { ChangeSystemCount(k, up); });
-        connect(edit, &QLineEdit::editingFinished, this, [this] { ApplyTypedCounts(); });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ApplyTypedCountsAndTell(); });
     }
     rows->setColumnStretch(0, 1);
-
-    BackButton1 = Named(new QPushButton(u"<<Назад"_s, this), "BackButton1");
-    BackButton1->hide();
-    NextButton1 = Named(new QPushButton(u"Далее >>"_s, this), "NextButton1");
-    CancelButton1 = Named(new QPushButton(u"Отмена"_s, this), "CancelButton1");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BackButton1);
-    buttons->addStretch();
-    buttons->addWidget(NextButton1);
-    buttons->addWidget(CancelButton1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Label106);
@@ -93,10 +84,15 @@ TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
     right->addWidget(Label79);
     right->addWidget(GroupBox1);
     right->addStretch();
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(GroupBox2, 0, Qt::AlignTop);
-    layout->addLayout(right, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(GroupBox2, 0, Qt::AlignTop);
+    columns->addLayout(right, 1);
+    const TPageButtons buttons =
+        FramePage(this, columns, {"BackButton1", "CancelButton1", "NextButton1", u"<<Назад"});
+    BackButton1 = buttons.back;
+    CancelButton1 = buttons.cancel;
+    NextButton1 = buttons.next;
+    BackButton1->hide();
 }
 
 TSystemsPage::~TSystemsPage() {
@@ -117,36 +113,56 @@ void TSystemsPage::ShowCounts(const TSystemCounts& counts) {
 }
 
 void TSystemsPage::ChangeSystemCount(int k, bool up) {
-    ApplyTypedCounts();
+    ApplyTypedCountsAndTell();
     ::ChangeSystemCount(applied_, order_.systems, k, up);
     ShowAppliedCounts();
 }
 
-void TSystemsPage::ApplyTypedCounts() const {
-    // An edit whose text differs from its applied count holds a typed count. All targets are read
-    // before any is applied: applying one may take systems from another type and rewrite its edit.
-    std::array<std::optional<qint32>, kTypeCount> targets;
+QList<int> TSystemsPage::ApplyTypedCounts() const {
+    // An edit whose text differs from its applied count holds a typed count. All are read before any
+    // is applied: applying one rewrites the edits.
+    TTypedCounts typed;
     bool pending = false;
     for (int k = 0; k < kTypeCount; ++k) {
         const QString text = type_count_edits[k]->text();
         if (text != QString::number(applied_[k])) {
-            targets[k] = std::clamp<qint32>(LenientToInt(text), 0, kMaxTypeCount);
+            typed[k] = LenientToInt(text);
             pending = true;
         }
     }
     if (!pending) {
-        return;
+        return {};
     }
+    const TSystemCounts targets = TypedCountTargets(applied_, typed);
+    QList<int> lowered;
     for (int k = 0; k < kTypeCount; ++k) {
-        while (targets[k] && applied_[k] != *targets[k]) {
-            const qint32 was = applied_[k];
-            ::ChangeSystemCount(applied_, order_.systems, k, applied_[k] < *targets[k]);
-            if (applied_[k] == was) {
-                break;
+        if (typed[k] && *typed[k] > targets[k]) {
+            lowered.append(k);
+        }
+    }
+    // Lowered counts first, so that the raised ones never find the total at 15.
+    for (const bool up : {false, true}) {
+        for (int k = 0; k < kTypeCount; ++k) {
+            while ((applied_[k] < targets[k]) == up && applied_[k] != targets[k]) {
+                const qint32 was = applied_[k];
+                ::ChangeSystemCount(applied_, order_.systems, k, up);
+                if (applied_[k] == was) {
+                    break;
+                }
             }
         }
     }
     ShowAppliedCounts();
+    return lowered;
+}
+
+void TSystemsPage::ApplyTypedCountsAndTell() {
+    for (const int k : ApplyTypedCounts()) {
+        ShowMessage(
+            dialogs_, this, QApplication::applicationName(),
+            u"На объекте может быть не более %1 систем учета; количество уменьшено до %2."_s.arg(kMaxSystems)
+                .arg(applied_[k]));
+    }
 }
 
 void TSystemsPage::ShowAppliedCounts() const {
@@ -165,6 +181,7 @@ bool TSystemsPage::CheckBeforeLeaving() {
         ObjectNameEdit->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    ApplyTypedCountsAndTell();
     const TSystemCounts counts = Counts();
     if (std::all_of(counts.begin(), counts.end(), [](qint32 count) { return count == 0; })) {
         ShowMessage(dialogs_, this, caption, u"Не выбрано ни одной системы"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <array>
 
@@ -46,8 +47,11 @@ public:
     QPushButton* CancelButton1 = nullptr;  // "Отмена"
 
 private:
-    // Applies every count typed since the last step, one arrow step at a time.
-    void ApplyTypedCounts() const;
+    // Applies every count typed since the last step, one arrow step at a time. Returns the types whose
+    // typed count had to be lowered to keep the total within 15.
+    QList<int> ApplyTypedCounts() const;
+    // The same, telling the user of every count lowered.
+    void ApplyTypedCountsAndTell();
     void ShowAppliedCounts() const;
 
     Dialogs& dialogs_;

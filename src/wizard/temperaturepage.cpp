@@ -22,6 +22,7 @@
 #include "order/systemtypes.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
+#include "wizard/pageframe.h"
 #include "wizard/updown.h"
 
 namespace {
@@ -97,13 +98,16 @@ TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent) : QWidget(
     right->addWidget(heading_area);
     right->addWidget(BuildChannel());
     right->addStretch();
-    right->addWidget(BuildButtons());
 
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(4, 4, 4, 4);
+    auto* page = new QHBoxLayout;
+    page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(6);
     page->addLayout(left);
     page->addLayout(right, 1);
+    const TPageButtons buttons = FramePage(this, page, {"BackButton3", "CancelButton3", "NextButton3"});
+    BackButton3 = buttons.back;
+    CancelButton3 = buttons.cancel;
+    NextButton3 = buttons.next;
 
     Connect();
     // The form starts in the reset state, with the cold-water choice offered.
@@ -313,21 +317,6 @@ QGroupBox* TTemperaturePage::BuildPipe() {
     return GroupBox25;
 }
 
-QWidget* TTemperaturePage::BuildButtons() {
-    auto* buttons = new QWidget(this);
-    BackButton3 = Named(new QPushButton(QStringLiteral("<< Назад"), buttons), "BackButton3");
-    NextButton3 = Named(new QPushButton(QStringLiteral("Далее >>"), buttons), "NextButton3");
-    CancelButton3 = Named(new QPushButton(QStringLiteral("Отмена"), buttons), "CancelButton3");
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    for (QPushButton* button : {BackButton3, NextButton3, CancelButton3}) {
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
-    return buttons;
-}
-
 void TTemperaturePage::Connect() {
     const auto onSelected = [this](QRadioButton* radio, auto rule) {
         connect(radio, &QRadioButton::toggled, this, [rule](bool on) {
@@ -533,14 +522,20 @@ PageCheckResult TTemperaturePage::RunChecks() {
         dialogs_, this,
         {
             {15, length_term_cold_ComboBox->isEnabled(), IsMissing(length_term_cold_ComboBox->currentText()),
-             length_term_cold_ComboBox},
+             length_term_cold_ComboBox, u"Не выбрана длина термометра холодной воды."},
             {9, ChannelShown() && litr_impulse_dop_Edit->isEnabled(),
-             IsMissing(litr_impulse_dop_Edit->text()), litr_impulse_dop_Edit},
-            {10, PipeChecked(), IsMissing(diam_t_dop_ComboBox->currentText()), diam_t_dop_ComboBox},
-            {11, PipeChecked(), IsMissing(diap_p_dop_ComboBox->currentText()), diap_p_dop_ComboBox},
-            {12, OwnRangeChecked(), IsMissing(min), another_diap_min_dop_Edit},
-            {13, OwnRangeChecked(), IsMissing(max), another_diap_max_dop_Edit},
-            {14, OwnRangeChecked(), LenientToInt(max) < LenientToInt(min), another_diap_max_dop_Edit},
+             IsMissing(litr_impulse_dop_Edit->text()), litr_impulse_dop_Edit,
+             u"Не указано количество литров на импульс для дополнительного канала."},
+            {10, PipeChecked(), IsMissing(diam_t_dop_ComboBox->currentText()), diam_t_dop_ComboBox,
+             u"Не указан диаметр трубопровода дополнительного канала."},
+            {11, PipeChecked(), IsMissing(diap_p_dop_ComboBox->currentText()), diap_p_dop_ComboBox,
+             u"Не выбран диапазон расхода дополнительного канала."},
+            {12, OwnRangeChecked(), IsMissing(min), another_diap_min_dop_Edit,
+             u"Не указано минимальное значение диапазона дополнительного канала."},
+            {13, OwnRangeChecked(), IsMissing(max), another_diap_max_dop_Edit,
+             u"Не указано максимальное значение диапазона дополнительного канала."},
+            {14, OwnRangeChecked(), LenientToInt(max) < LenientToInt(min), another_diap_max_dop_Edit,
+             u"Максимальное значение диапазона дополнительного канала меньше минимального."},
         });
 }
 

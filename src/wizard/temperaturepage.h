@@ -103,7 +103,6 @@ private:
     QGroupBox* BuildChannel();
     QGroupBox* BuildSensors();
     QGroupBox* BuildPipe();
-    QWidget* BuildButtons();
     void Connect();
 
     // The control rules; code that changes a choice runs them as the user's click does.

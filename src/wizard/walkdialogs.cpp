@@ -32,15 +32,23 @@ QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString
     return label;
 }
 
-TErrorForm::TErrorForm(QWidget* parent) : QDialog(parent) {
+TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : QDialog(parent) {
     setObjectName(QStringLiteral("ErrorForm"));
     Button1 = Named(new QPushButton(QStringLiteral("Продолжить"), this), "Button1");
     Button2 = Named(new QPushButton(QStringLiteral("Исправить"), this), "Button2");
-    BuildQuestionForm(
+    QLabel* text = BuildQuestionForm(
         *this, QStringLiteral("Ошибка"),
         QStringLiteral("Не все необходимые значения параметров системы указаны или значения не корректны."),
         false, Button1, Button2);
-    setFixedWidth(360);
+    Label2 = Named(new QLabel(detail, this), "Label2");
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setWordWrap(true);
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Label2->setVisible(!detail.isEmpty());
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(text) + 1, Label2);
+    setFixedWidth(380);
     connect(Button1, &QPushButton::clicked, this, [this] {
         go_on = true;
         accept();
@@ -86,7 +94,7 @@ PageCheckResult RunPageChecks(Dialogs& dialogs, QWidget* parent, const std::vect
     PageCheckResult result;
     for (const PageCheck& check : checks) {
         if (check.applies && check.fails) {
-            TErrorForm form(parent);
+            TErrorForm form(parent, QString::fromUtf16(check.detail));
             dialogs.Exec(form);
             result.code = check.code;
             result.go_on = form.go_on;

@@ -5,15 +5,19 @@
 #include <vector>
 
 class Dialogs;
+class QLabel;
 class QPushButton;
 class QWidget;
 
 // "Ошибка": some values of a system page are missing or wrong; go on anyway, or correct them.
+// `detail`, a line under the text, names the value that failed.
 class TErrorForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TErrorForm(QWidget* parent = nullptr);
+    explicit TErrorForm(QWidget* parent = nullptr, const QString& detail = QString());
+
+    QLabel* Label2 = nullptr;  // the detail
 
     QPushButton* Button1 = nullptr;  // "Продолжить"
     QPushButton* Button2 = nullptr;  // "Исправить"
@@ -35,8 +39,6 @@ public:
     bool yes = false;
 };
 
-class QLabel;
-
 // Builds the usual small question window of the wizard: a caption, the text, and two buttons in a
 // row below it; the second button rejects. Without `closeBox` the title bar has no close button.
 QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
@@ -48,9 +50,10 @@ bool IsMissing(const QString& text);
 // One row of a page's check table.
 struct PageCheck {
     int code;
-    bool applies;    // the condition under which the check is made at all
-    bool fails;      // the check's verdict (only looked at when it applies)
-    QWidget* focus;  // receives the focus, its whole text selected, when this is the first failure
+    bool applies;            // the condition under which the check is made at all
+    bool fails;              // the check's verdict (only looked at when it applies)
+    QWidget* focus;          // receives the focus, its whole text selected, when this is the first failure
+    const char16_t* detail;  // what failed, in the user's words: the line "Ошибка" adds
 };
 
 struct PageCheckResult {

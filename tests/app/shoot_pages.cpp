@@ -28,6 +28,15 @@ bool Save(const WizardHarness& h, const QString& folder, const QString& name) {
     return shot.save(QDir(folder).filePath(name));
 }
 
+// Queues an answer for the next window: its picture is taken, then `button` is pressed.
+void ShootDialog(WizardHarness& h, const QString& folder, const QString& name, const QString& button,
+                 bool& ok) {
+    h.dialogs.Queue([&h, folder, name, button, &ok](QDialog& dialog) {
+        ok = Save(h, folder, name) && ok;
+        return PressIn(dialog, button);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +49,8 @@ int main(int argc, char** argv) {
     h.StartOrder({{0, 1}, {1, 2}, {8, 1}});
     bool ok = Save(h, folder, u"page-systems.png"_s);
     h.Click(u"NextButton1"_s);
+    ShootDialog(h, folder, u"dialog-error.png"_s, u"Button2"_s, ok);  // "Ошибка", then "Исправить"
+    h.Click(u"NextButton2"_s);
     h.AnswerNextSystem(true);
     h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
     h.Click(u"NextButton2"_s);
@@ -63,9 +74,15 @@ int main(int argc, char** argv) {
     h.Click(u"NextButton4"_s);
     h.Click(u"NextButton5"_s);
     h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
-    h.Pick(u"NamesComboBox"_s, u"Иванов"_s);
     h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"Школа №5"_s);
     h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(u"Монтаж в сентябре.\nСчет на предоплату."_s);
+    // No contact person yet, and the second system's pages passed over: only a draft.
+    h.form->state.page_checks[1] = {3, 10};
+    h.dialogs.answers.clear();  // the walk's last "Да" was not asked for
+    ShootDialog(h, folder, u"dialog-draft.png"_s, u"Button2"_s, ok);  // "Нет"
+    h.Click(u"SaveFullButton"_s);
+    h.form->state.page_checks[1] = {0, 0};
+    h.Pick(u"NamesComboBox"_s, u"Иванов"_s);
     ok = Save(h, folder, u"page-final.png"_s) && ok;
     return ok ? 0 : 1;
 }

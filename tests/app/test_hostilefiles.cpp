@@ -353,18 +353,22 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(pdf));
             return;
         }
+        // Read as the program reads it; what is not an order file as the program writes it is named
+        // on the error stream, as `kvo check` names it.
+        TOrder read;
+        QString problem;
+        QVERIFY(LoadOrderFile(path, read, &problem).ok);
+        const QString named = problem.isEmpty() ? QString() : path + u": "_s + problem + u'\n';
         QCOMPARE(json.status, 0);
-        QCOMPARE(json.err, QString());
+        QCOMPARE(json.err, named);
         QJsonParseError error;
         const QJsonObject order = QJsonDocument::fromJson(json.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QVERIFY(order[u"systems"_s].toArray().size() <= kMaxSystems);
-        TOrder read;
-        QVERIFY(LoadOrderFile(path, read).ok);
         QCOMPARE(order[u"customer"_s][u"object_name"_s].toString(), read.customer.object_name);
 
         QCOMPARE(card.status, 0);
-        QCOMPARE(card.err, QString());
+        QCOMPARE(card.err, named);
         QFile written(pdf);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 
 #include "app/mainform.h"
 #include "common/linefile.h"
@@ -33,6 +34,24 @@ const QString kNumberMark = u"::\u0417AKA\u0417 \u2116 "_s;
 
 void WriteSettings(const QString& folder, const QStringList& lines) {
     QVERIFY(WriteLineFile(settings::PathIn(folder), lines).ok);
+}
+
+// The user's answers when the data window opens the organisation dialog as it is shown (no
+// settings file yet): "ООО «Гамма»" is added, then the data window is closed.
+void QueueFirstOrganisation(FakeDialogs& dialogs, const std::function<void(QDialog&)>& look = {}) {
+    dialogs.Queue([look](QDialog& addFirm) {
+        if (look) {
+            look(addFirm);
+        }
+        addFirm.findChild<QLineEdit*>(u"Org_Name_Edit"_s)->insert(u"ООО «Гамма»"_s);
+        QTest::keyClicks(addFirm.findChild<QLineEdit*>(u"Phone_Edit"_s), u"123"_s);
+        QTest::mouseClick(addFirm.findChild<QPushButton*>(u"AddFirmLastButton"_s), Qt::LeftButton);
+        return addFirm.result();
+    });
+    dialogs.Queue([](QDialog& data) {
+        data.accept();
+        return data.result();
+    });
 }
 
 const QStringList kTwoOrganisations = {u"Org_Name0=ООО «Альфа»"_s,
@@ -150,19 +169,11 @@ private Q_SLOTS:
         // The organisation dialog opens while the data window is being shown, so it answers first.
         QSize dataWindowSize;
         QSize dataWindowHandleSize;
-        dialogs.Queue([&](QDialog& addFirm) {
+        QueueFirstOrganisation(dialogs, [&](QDialog& addFirm) {
             // The data window is on the screen at its own size, not at the platform's default.
             const QWidget* data = addFirm.parentWidget()->window();
             dataWindowSize = data->size();
             dataWindowHandleSize = data->windowHandle()->size();
-            addFirm.findChild<QLineEdit*>(u"Org_Name_Edit"_s)->insert(u"ООО «Гамма»"_s);
-            QTest::keyClicks(addFirm.findChild<QLineEdit*>(u"Phone_Edit"_s), u"123"_s);
-            QTest::mouseClick(addFirm.findChild<QPushButton*>(u"AddFirmLastButton"_s), Qt::LeftButton);
-            return addFirm.result();
-        });
-        dialogs.Queue([](QDialog& data) {
-            data.accept();
-            return data.result();
         });
         form.FormActivate();
         QCOMPARE(dataWindowHandleSize, dataWindowSize);
@@ -176,6 +187,26 @@ private Q_SLOTS:
         QCOMPARE(form.Panel7->OrgNamesComboBox->count(), 1);
         QCOMPARE(form.Panel7->OrgNamesComboBox->itemText(0), u"ООО «Гамма»"_s);
         QCOMPARE(form.Panel7->n_order_Edit->text(), u"1"_s);
+    }
+
+    // The first-run organisation dialog cancelled, an organisation added later through "Настройки":
+    // the buttons are usable as soon as the data window closes, without another activation (none
+    // comes where there is no window manager).
+    void organisationAddedLaterEnablesStartMenu() {
+        FakeDialogs dialogs;
+        TMainForm form(dialogs, folder_.path());
+        form.show();
+        form.FormActivate();  // no answers: the organisation dialog and the data window are cancelled
+        QVERIFY(!form.New_Zakaz_Button->isEnabled());
+
+        QueueFirstOrganisation(dialogs);
+        QTest::mouseClick(form.Preferences_Button, Qt::LeftButton);
+        QVERIFY(settings::Exists(folder_.path()));
+        for (QPushButton* button : {form.New_Zakaz_Button, form.New_Zakaz_On_Old_Button,
+                                    form.Continue_Old_Button, form.Print_View_Button, form.EmailButton}) {
+            QVERIFY(button->isEnabled());
+            QVERIFY(form.findChild<QLabel*>(button->objectName() + u"_Label"_s)->isEnabled());
+        }
     }
 
     void newOrder_data() {
@@ -254,7 +285,9 @@ private Q_SLOTS:
             << true << false << false << u"Не обнаружено черновиков заказов"_s << QString() << drafts;
         QTest::newRow("view, orders missing")
             << false << true << false << u"Не обнаружено файлов заказов"_s << QString() << any;
-        QTest::newRow("view, orders present") << false << true << true << QString() << QString() << any;
+        QTest::newRow("view, orders present") << false << true << true << QString() << u"Заказы"_s << any;
+        QTest::newRow("view, drafts present, orders missing")
+            << true << true << true << QString() << QString() << any;
     }
     void openDialogSettings() {
         QFETCH(bool, fromDraft);

@@ -243,9 +243,17 @@ private Q_SLOTS:
     void draft_data() {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("a page passed over") << u"page"_s << u"SaveFullButton"_s;
-        QTest::newRow("no contact person") << u"contact"_s << u"NamesComboBox"_s;
-        QTest::newRow("number 0") << u"number"_s << u"n_order_Edit"_s;
+        QTest::addColumn<QString>("lacking");  // the list under the question
+        QTest::newRow("a page passed over")
+            << u"page"_s << u"SaveFullButton"_s << u"Не хватает:\nСистема 15: страница температур"_s;
+        QTest::newRow("no contact person")
+            << u"contact"_s << u"NamesComboBox"_s << u"Не хватает:\nНе выбрано контактное лицо."_s;
+        QTest::newRow("number 0") << u"number"_s << u"n_order_Edit"_s
+                                  << u"Не хватает:\nНе указан номер заказа."_s;
+        QTest::newRow("all of it")
+            << u"all"_s << u"n_order_Edit"_s
+            << u"Не хватает:\nНе указан номер заказа.\nНе выбрано контактное лицо.\nСистема 1: страница "
+               u"измерений\nСистема 1: страница температур"_s;
     }
     void draft() {
         QFETCH(QString, missing);
@@ -257,21 +265,26 @@ private Q_SLOTS:
             h.form->state.page_checks[14][1] = 9;  // also a system no longer in the order counts
         } else if (missing == u"contact"_s) {
             h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);  // picking again loses the contact
-        } else {
+        } else if (missing == u"number"_s) {
             h.Find<QLineEdit>(u"n_order_Edit"_s)->setText(u"0"_s);
+        } else {
+            h.form->state.page_checks[0] = {3, 10};
+            h.Pick(u"OrgNamesComboBox"_s, u"ООО «Альфа»"_s);
+            h.Find<QLineEdit>(u"n_order_Edit"_s)->setText(QString());
         }
         h.Find(u"SaveFullButton"_s)->setFocus();
 
         h.AnswerButton(u"Button2"_s);  // "Нет"
         h.Click(u"SaveFullButton"_s);
         QCOMPARE(h.dialogs.shown.constLast().title, u"Сохранение в черновик"_s);
+        QTEST(h.dialogs.shown.constLast().labels.constLast(), "lacking");
         QCOMPARE(h.CurrentPage(), u"Panel7"_s);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QVERIFY(!QDir(Drafts(h)).exists());
 
         h.AnswerButton(u"Button1"_s);  // "Да"
         h.Click(u"SaveFullButton"_s);
-        const QString number = missing == u"number"_s ? u"0"_s : u"17"_s;
+        const QString number = missing == u"number"_s ? u"0"_s : missing == u"all"_s ? QString() : u"17"_s;
         QCOMPARE(FilesIn(Drafts(h)), QStringList{u"10.12.2006_%1_.kvn"_s.arg(number)});
         QVERIFY(!QDir(Orders(h)).exists());
         QCOMPARE(StoredOrderNumber(h.folder.path()), u"16"_s);
@@ -320,38 +333,77 @@ private Q_SLOTS:
         QCOMPARE(FilesIn(Orders(h)), QStringList{u"10.12.2006_17_Школа №5.kvo"_s});
     }
 
-    // A comment a file name cannot hold stops the save before anything is written.
-    void forbiddenCommentCharacter() {
+    // A comment a file name cannot hold stops the save before anything is written, saying why.
+    void refusedComment_data() {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("one forbidden character")
+            << u"корпус 1/2"_s
+            << u"Комментарий содержит символ «/», который нельзя использовать в имени файла заказа."_s;
+        QTest::newRow("every forbidden character, each once")
+            << u"a/b:c/d?\\e\t"_s
+            << u"Комментарий содержит символы «/», «:», «?», «\\», с кодом 9, которые нельзя использовать в "
+               u"имени файла "
+               u"заказа."_s;
+        // 10.12.2006_17_ and .kvo are 18 bytes; 119 letters of 2 bytes make 256 bytes.
+        QTest::newRow("name one byte too long")
+            << QString(119, u'я')
+            << u"Имя файла заказа длиннее допустимого на 1 байт (можно не более 255 байт; русская буква "
+               u"занимает 2 байта)."_s;
+        QTest::newRow("name much too long")
+            << QString(300, u'я')
+            << u"Имя файла заказа длиннее допустимого на 363 байта (можно не более 255 байт; русская буква "
+               u"занимает 2 байта)."_s;
+    }
+    void refusedComment() {
+        QFETCH(QString, comment);
+        QFETCH(QString, reason);
         WizardHarness h;
         h.ComposeOrder();
         h.ShowWindow();
-        h.Find<QLineEdit>(u"CommentEdit"_s)->setText(u"корпус 1/2"_s);
+        h.Find<QLineEdit>(u"CommentEdit"_s)->setText(comment);
         h.Click(u"SaveFullButton"_s);
         QCOMPARE(h.dialogs.shown.size(), 1);
-        QVERIFY(h.dialogs.shown[0].text.contains(u"«/»"_s));
+        QCOMPARE(h.dialogs.shown[0].title, u"Ошибка"_s);
+        QCOMPARE(h.dialogs.shown[0].text, reason + u" Заказ не сохранен."_s);
         QVERIFY(!QDir(Orders(h)).exists());
         QCOMPARE(StoredOrderNumber(h.folder.path()), u"16"_s);
         QVERIFY(!h.form->state.order_saved);
         QCOMPARE(h.CurrentPage(), u"Panel7"_s);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"CommentEdit"_s);
-        QCOMPARE(h.Find<QLineEdit>(u"CommentEdit"_s)->text(), u"корпус 1/2"_s);
+        QCOMPARE(h.Find<QLineEdit>(u"CommentEdit"_s)->text(), comment);
     }
 
-    // Under a locale writing dates with slashes the file name gets points; the file keeps the date.
-    void dateWithSlashes() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QString date = QLocale().toString(kDay, QLocale::ShortFormat);
-        QVERIFY(date.contains(u'/'));
+    // The longest comment that fits is saved.
+    void longestCommentFits() {
+        WizardHarness h;
+        h.ComposeOrder();
+        h.Find<QLineEdit>(u"CommentEdit"_s)->setText(QString(118, u'я') + u'z');
+        h.AnswerButton(u"Button3"_s);
+        h.Click(u"SaveFullButton"_s);
+        QCOMPARE(FilesIn(Orders(h)).size(), 1);
+        QCOMPARE(QFile::encodeName(FilesIn(Orders(h))[0]).size(), 255);
+    }
+
+    // The order date is the Russian short date under any locale, in the file name and in the file.
+    void dateUnderEveryLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia);
+    }
+    void dateUnderEveryLocale() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
         WizardHarness h;
         h.ComposeOrder();
         h.AnswerButton(u"Button3"_s);
         h.Click(u"SaveFullButton"_s);
-        QString name = date;
-        name.replace(u'/', u'.');
-        QCOMPARE(FilesIn(Orders(h)), QStringList{name + u"_17_Школа №5.kvo"_s});
+        QCOMPARE(FilesIn(Orders(h)), QStringList{u"10.12.2006_17_Школа №5.kvo"_s});
         TOrder saved;
         QVERIFY(LoadOrderFile(QDir(Orders(h)).filePath(FilesIn(Orders(h))[0]), saved).ok);
-        QCOMPARE(saved.date, date);
+        QCOMPARE(saved.date, u"10.12.2006"_s);
     }
 
     // A write that fails leaves everything as it was, with the system's reason shown.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -59,6 +60,88 @@ private:
     }
 
 private Q_SLOTS:
+    // "<< Назад", "Отмена" and "Далее >>" stand at the same places on every page, left to right, at
+    // the bottom right; the final page has back and cancel where the others have them.
+    void pageButtonsStandStill() {
+        WizardHarness h;
+        h.WriteSettings();
+        h.ShowWindow();
+        h.StartOrder({{kO1c, 1}});
+        const auto place = [&h](const QString& name) {
+            const QWidget* button = h.Find<QWidget>(name);
+            return QRect(button->mapTo(h.form.get(), QPoint(0, 0)), button->size());
+        };
+        struct Page {
+            QString back, cancel, next, step;
+        };
+        const QList<Page> pages = {{u"BackButton1"_s, u"CancelButton1"_s, u"NextButton1"_s, u"NextButton1"_s},
+                                   {u"BackButton2"_s, u"CancelButton2"_s, u"NextButton2"_s, u"NextButton2"_s},
+                                   {u"BackButton3"_s, u"CancelButton3"_s, u"NextButton3"_s, u"NextButton3"_s},
+                                   {u"BackButton4"_s, u"CancelButton4"_s, u"NextButton4"_s, u"NextButton4"_s},
+                                   {u"BackButton5"_s, u"CancelButton5"_s, u"NextButton5"_s, u"NextButton5"_s},
+                                   {u"BackButton6"_s, u"CancelButton6"_s, QString(), QString()}};
+        const QRect back = place(u"BackButton1"_s);
+        const QRect cancel = place(u"CancelButton1"_s);
+        const QRect next = place(u"NextButton1"_s);
+        QVERIFY(back.right() < cancel.left() && cancel.right() < next.left());
+        QCOMPARE(back.top(), next.top());
+        QVERIFY(h.form->width() - next.right() < 20);
+        QVERIFY(h.form->height() - next.bottom() < 20);
+        for (const Page& page : pages) {
+            QCOMPARE(place(page.back), back);
+            QCOMPARE(place(page.cancel), cancel);
+            if (!page.next.isEmpty()) {
+                QCOMPARE(place(page.next), next);
+            }
+            if (page.step == u"NextButton2"_s) {
+                h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
+            }
+            if (!page.step.isEmpty()) {
+                h.Click(page.step);
+            }
+        }
+        QCOMPARE(h.CurrentPage(), u"Panel7"_s);
+    }
+
+    // Enter on a page presses "Далее >>", wherever the focus is, except on a button (which Enter
+    // presses) and in the notes memo; on the final page Enter does nothing by itself.
+    void enterPressesNext() {
+        WizardHarness h;
+        h.WriteSettings();
+        h.ShowWindow();
+        h.StartOrder({{kO1c, 1}});
+        const auto enterOn = [&h](const QString& name) {
+            QWidget* widget = h.Find<QWidget>(name);
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Return);
+        };
+        enterOn(u"ObjectNameEdit"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel3"_s);
+        h.Pick(u"Diam_t_ComboBox"_s, u"50"_s);
+        enterOn(u"Diam_t_ComboBox"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel4"_s);
+        enterOn(u"BackButton3"_s);  // a focused button takes Enter itself
+        QCOMPARE(h.CurrentPage(), u"Panel3"_s);
+        enterOn(u"NextButton2"_s);
+        enterOn(u"NextButton3"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel5"_s);
+        enterOn(u"CheckBox1"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel6"_s);
+        QLineEdit* quantity = h.Find<QWidget>(u"Panel6"_s)->findChild<QLineEdit*>(u"Edit1"_s);
+        quantity->setFocus();
+        QTest::keyClick(quantity, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(h.CurrentPage(), u"Panel7"_s);
+        enterOn(u"CommentEdit"_s);
+        enterOn(u"n_order_Edit"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel7"_s);
+        QVERIFY(h.dialogs.shown.isEmpty());
+        h.Find<QPlainTextEdit>(u"PSMemo"_s)->setPlainText(u"первая"_s);
+        h.Find<QPlainTextEdit>(u"PSMemo"_s)->moveCursor(QTextCursor::End);
+        enterOn(u"PSMemo"_s);
+        QCOMPARE(h.Find<QPlainTextEdit>(u"PSMemo"_s)->toPlainText(), u"первая\n"_s);
+        QCOMPARE(h.CurrentPage(), u"Panel7"_s);
+    }
+
     void stateTable_data() {
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QStringList>("steps");

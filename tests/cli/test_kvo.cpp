@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/linefile.h"
 #include "filetools.h"
 #include "order/systemfields.h"
 #include "storage/orderstore.h"
@@ -181,10 +182,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"вложение.kvo"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
+        QVERIFY(WriteBytes(path, bytes));
 
         const KvoRun result = Kvo({command, path});  // a card would go beside the order
 
@@ -196,12 +194,102 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"вложение.kvo"_s});
     }
 
+    // `check` names the first line that departs from the form the program writes; json still does its
+    // work and names the same line on the error stream.
+    void check_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");  // empty: an order file
+        QFile sample(QStringLiteral(SAMPLE_ORDER));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QStringList lines = SplitLines(sample.readAll());  // 2 note lines, 4 systems
+        const auto changed = [&lines](int i, const QString& line) {
+            QStringList copy = lines;
+            copy[i] = line;
+            return JoinLines(copy);
+        };
+        const QString missing = u"строки нет, файл кончается раньше"_s;
+        QTest::newRow("the sample") << JoinLines(lines) << QString();
+        QTest::newRow("LF line ends") << JoinLines(lines).replace("\r\n", "\n") << QString();
+        QTest::newRow("empty file") << QByteArray() << u"строка 1 (номер заказа): "_s + missing;
+        QTest::newRow("a letter") << JoinLines({u"Добрый день!"_s, u"Высылаем заказ."_s})
+                                  << u"строка 1 (номер заказа): «Добрый день!» — не целое число"_s;
+        QTest::newRow("the settings file") << QByteArray("Org_Name1=Alfa\r\nPhone1=1\r\nN_ORDER=5\r\n")
+                                           << u"строка 1 (номер заказа): «Org_Name1=Alfa» — не целое число"_s;
+        QTest::newRow("number with a blank")
+            << changed(0, u" 127"_s) << u"строка 1 (номер заказа): « 127» — не целое число"_s;
+        QTest::newRow("11 note lines")
+            << changed(2, u"11"_s) << u"строка 3 (число строк примечаний): 11 вне допустимых значений 0…10"_s;
+        QTest::newRow("count 16")
+            << changed(12, u"16"_s)
+            << u"строка 13 (количество систем типа 1): 16 вне допустимых значений 0…15"_s;
+        QTest::newRow("counts add up to 16")
+            << changed(22, u"13"_s) << u"строка 23 (количество систем типа 11): всего систем больше 15"_s;
+        QTest::newRow("flag 2") << changed(34, u"2"_s)
+                                << u"строка 35 (температура воздуха): «2» — не флаг 0 или 1"_s;
+        QTest::newRow("text beyond its field")
+            << changed(37 + 7, u"12345"_s)
+            << u"строка 45 (система 1, litr_impulse_1): текст длиннее 4 знаков (5)"_s;
+        QTest::newRow("integer with letters in a block")
+            << changed(37 + 9, u"50мм"_s) << u"строка 47 (система 1, diam_t_1): «50мм» — не целое число"_s;
+        QTest::newRow("last line missing") << JoinLines(lines.mid(0, lines.size() - 1))
+                                           << u"строка 193 (система 4, another_diap_max_dop): "_s + missing;
+        QTest::newRow("a line too many") << JoinLines(lines + QStringList{u"0"_s})
+                                         << u"строка 194 (после последней системы): лишние строки: в файле "
+                                            u"194 строк, а заказ с 2 строками "
+                                            u"примечаний и 4 системами занимает 193"_s;
+    }
+    void check() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"заказ.kvo"_s);
+        QVERIFY(WriteBytes(path, bytes));
+        const QString line = problem.isEmpty() ? QString() : path + u": "_s + problem + u'\n';
+
+        const KvoRun checked = Kvo({u"check"_s, path});
+        QCOMPARE(checked.status, problem.isEmpty() ? 0 : 1);
+        QCOMPARE(QString::fromUtf8(checked.out), line);
+        QCOMPARE(checked.err, QString());
+
+        const KvoRun json = Kvo({u"json"_s, path});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(json.err, line);
+        QVERIFY(ParseObject(json.out).contains(u"systems"_s));
+    }
+
+    void checkSeveralFiles() {
+        QTemporaryDir dir;
+        const QString letter = dir.filePath(u"письмо.kvo"_s);
+        const QString empty = dir.filePath(u"пусто.kvo"_s);
+        QFile(empty).open(QIODevice::WriteOnly);
+        QFile letterFile(letter);
+        QVERIFY(letterFile.open(QIODevice::WriteOnly));
+        letterFile.write("Hello\r\n");
+        letterFile.close();
+        const QString order = QStringLiteral(SAMPLE_ORDER);
+
+        KvoRun result = Kvo({u"check"_s, order, letter, u"/nonexistent/order.kvo"_s, empty});
+        QCOMPARE(result.status, 1);
+        const QStringList out = QString::fromUtf8(result.out).split(u'\n');
+        QCOMPARE(out.size(), 4);  // three lines, then nothing after the last line end
+        QVERIFY(out[0].startsWith(letter + u": строка 1 "_s));
+        QVERIFY(out[1].contains(u"/nonexistent/order.kvo"_s));
+        QVERIFY(out[2].startsWith(empty + u": строка 1 "_s));
+
+        result = Kvo({u"check"_s, order, order});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QByteArray());
+
+        QCOMPARE(Kvo({u"check"_s}).status, 2);
+    }
+
     void help() {
         const KvoRun result = Kvo({u"--help"_s});
         QCOMPARE(result.status, 0);
         const QString text = QString::fromUtf8(result.out);
         QVERIFY(text.contains(u"kvo card"_s));
         QVERIFY(text.contains(u"kvo json"_s));
+        QVERIFY(text.contains(u"kvo check"_s));
     }
 };
 

@@ -1,8 +1,11 @@
+#include <QDir>
 #include <QTest>
 
 #include "storage/orderfilenames.h"
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(FileNameLimits)
 
 class TestOrderFileNames : public QObject {
     Q_OBJECT
@@ -61,6 +64,55 @@ private Q_SLOTS:
         if (c) {
             QCOMPARE(QString(*c), found);
         }
+    }
+
+    void forbiddenChars_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("none") << u"Школа №5"_s << QString();
+        QTest::newRow("each once, in order") << u"a|b/c|d\\e/\t"_s << u"|/\\\t"_s;
+    }
+    void forbiddenChars() {
+        QFETCH(QString, text);
+        QTEST(ForbiddenFileNameChars(text), "found");
+    }
+
+    void lengthProblem_data() {
+        const FileNameLimits linux{false, 255, 4095};
+        const FileNameLimits windows{true, 255, 259};
+        const QString cyrillic = u"; русская буква занимает 2 байта"_s;
+        QTest::addColumn<FileNameLimits>("limits");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("255 bytes") << linux << u"/o"_s << QString(255, u'a') << QString();
+        QTest::newRow("256 bytes")
+            << linux << u"/o"_s << QString(256, u'a')
+            << u"Имя файла заказа длиннее допустимого на 1 байт (можно не более 255 байт%1)."_s.arg(cyrillic);
+        QTest::newRow("Cyrillic counts two bytes")
+            << linux << u"/o"_s << QString(130, u'я')
+            << u"Имя файла заказа длиннее допустимого на 5 байт (можно не более 255 байт%1)."_s.arg(cyrillic);
+        QTest::newRow("Cyrillic is one UTF-16 unit") << windows << u"/o"_s << QString(130, u'я') << QString();
+        QTest::newRow("UTF-16 units")
+            << windows << u"/o"_s << QString(257, u'я')
+            << u"Имя файла заказа длиннее допустимого на 2 символа (можно не более 255 символов)."_s;
+        const QString deep = u"/"_s + QString(3900, u'd');
+        QTest::newRow("path within 4095 bytes") << linux << deep << QString(193, u'a') << QString();
+        QTest::newRow("path over 4095 bytes")
+            << linux << deep << QString(205, u'a')
+            << u"Путь к файлу заказа «%1» длиннее допустимого на 12 байт (можно не более 4095 байт%2)."_s.arg(
+                   deep, cyrillic);
+        const QString windowsFolder = u"/"_s + QString(200, u'd');
+        QTest::newRow("Windows path over 259")
+            << windows << windowsFolder << QString(68, u'a')
+            << u"Путь к файлу заказа «%1» длиннее допустимого на 11 символов (можно не более 259 символов)."_s
+                   .arg(QDir::toNativeSeparators(windowsFolder));
+    }
+    void lengthProblem() {
+        QFETCH(FileNameLimits, limits);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QTEST(FileNameLengthProblem(folder, name, limits), "problem");
     }
 };
 

@@ -1,12 +1,21 @@
 #include "fakedialogs.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 int FakeDialogs::Exec(QDialog& dialog) {
-    Shown record{QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName(),
-                 dialog.windowTitle(), QString()};
+    Shown record{QString::fromLatin1(dialog.metaObject()->className()),
+                 dialog.objectName(),
+                 dialog.windowTitle(),
+                 QString(),
+                 {}};
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         record.text = box->text();
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isHidden()) {
+            record.labels.append(label->text());
+        }
     }
     shown.append(record);
     // Shown without a modal loop, so that the window's show and activation steps run as for a user.

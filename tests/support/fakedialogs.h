@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 
@@ -17,8 +18,9 @@ public:
     struct Shown {
         QString className;  // e.g. "QMessageBox", "TDataForm"
         QString objectName;
-        QString title;  // window caption
-        QString text;   // a message box's text
+        QString title;       // window caption
+        QString text;        // a message box's text
+        QStringList labels;  // the texts of the window's labels that are not hidden, in creation order
     };
     using Answer = std::function<int(QDialog&)>;
 

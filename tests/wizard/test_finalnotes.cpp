@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -276,6 +277,10 @@ private Q_SLOTS:
         Type(memo, u"десять"_s);
         QVERIFY(page.NotesLimitLabel->isHidden());
         const QString ten = memo->toPlainText();
+        // All ten lines are in view at once, and the memo is no taller than they need.
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QVERIFY(memo->cursorRect().bottom() <= memo->viewport()->height());
+        QVERIFY(memo->viewport()->height() < memo->fontMetrics().lineSpacing() * 11);
 
         QTest::keyClick(memo, Qt::Key_Return);
         QCOMPARE(memo->toPlainText(), ten);

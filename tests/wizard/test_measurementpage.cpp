@@ -75,6 +75,10 @@ void TestMeasurementPage::rangeListFollowsDiameter() {
         shown << p.page.diap_1_ComboBox->itemText(i);
     }
     QCOMPARE(shown, rows);
+    // The rows' spacing lines their columns up only in a fixed-width face.
+    QVERIFY(QFontInfo(p.page.diap_1_ComboBox->font()).fixedPitch());
+    QCOMPARE(p.page.diap_1_ComboBox->fontMetrics().horizontalAdvance(u"1"_s),
+             p.page.diap_1_ComboBox->fontMetrics().horizontalAdvance(u"Д"_s));
     QCOMPARE(p.page.diap_1_ComboBox->currentIndex(), 0);
     QCOMPARE(p.page.SupplyDiameter(), diameter.toInt());
     QVERIFY(!p.OwnSupplyShown());
@@ -345,51 +349,66 @@ void TestMeasurementPage::checksInOrder() {
     m.resize(798, 598);
     m.show();
     // Each step mends the previous failure and expects the next one.
-    const auto expect = [&](int code, QWidget* focus) {
+    // "Ошибка" adds a line that names what failed.
+    const auto expect = [&](int code, QWidget* focus, const QString& detail = QString()) {
         const qsizetype asked = p.dialogs.shown.size();
         const PageCheckResult result = m.RunChecks();
         QCOMPARE(result.code, code);
         QCOMPARE(p.dialogs.shown.size(), asked + (code != 0 ? 1 : 0));
         if (focus) {
             QCOMPARE(m.focusWidget(), focus);
+            QCOMPARE(p.dialogs.shown.last().labels,
+                     (QStringList{u"Не все необходимые значения параметров системы указаны или значения не "
+                                  u"корректны."_s,
+                                  detail}));
         }
     };
 
     m.impulse_dr_RadioButton->click();
-    expect(1, m.litr_impulse_1_Edit);
+    expect(1, m.litr_impulse_1_Edit,
+           u"Не указано количество литров на импульс для подающего трубопровода."_s);
     QCOMPARE(p.dialogs.shown.last().className, u"TErrorForm"_s);
     QCOMPARE(p.dialogs.shown.last().title, u"Ошибка"_s);
     m.litr_impulse_1_Edit->setText(u"5"_s);
-    expect(2, m.litr_impulse_2_Edit);
+    expect(2, m.litr_impulse_2_Edit,
+           u"Не указано количество литров на импульс для обратного трубопровода."_s);
     m.litr_impulse_2_Edit->setText(u"3"_s);
     expect(0, nullptr);
 
     m.el_mag_dr_RadioButton->click();
-    expect(3, m.Diam_t_ComboBox);  // code 4 would fail too; the first failure counts
+    expect(
+        3, m.Diam_t_ComboBox,
+        u"Не указан диаметр подающего трубопровода."_s);  // code 4 would fail too; the first failure counts
     Pick(m.Diam_t_ComboBox, u"80"_s);
     m.Diam_t_2_ComboBox->setCurrentIndex(-1);
-    expect(4, m.Diam_t_2_ComboBox);
+    expect(4, m.Diam_t_2_ComboBox, u"Не указан диаметр обратного трубопровода."_s);
     m.Diam_t_2_ComboBox->setCurrentIndex(m.Diam_t_2_ComboBox->findText(u"80"_s));
     m.diap_1_ComboBox->setCurrentIndex(-1);
-    expect(3, m.diap_1_ComboBox);
+    expect(3, m.diap_1_ComboBox, u"Не выбран диапазон расхода подающего трубопровода."_s);
     m.diap_1_ComboBox->setCurrentIndex(0);
     m.diap_2_ComboBox->setCurrentIndex(-1);
-    expect(4, m.diap_2_ComboBox);
+    expect(4, m.diap_2_ComboBox, u"Не выбран диапазон расхода обратного трубопровода."_s);
     m.diap_2_ComboBox->setCurrentIndex(0);
     expect(0, nullptr);
 
     Pick(m.diap_1_ComboBox, kOther);  // both own ranges: the diameters are equal
-    expect(5, m.another_diap_min_1_Edit);
+    expect(5, m.another_diap_min_1_Edit,
+           u"Не указано минимальное значение диапазона подающего трубопровода."_s);
     m.another_diap_min_1_Edit->setText(u"10"_s);
-    expect(6, m.another_diap_max_1_Edit);
+    expect(6, m.another_diap_max_1_Edit,
+           u"Не указано максимальное значение диапазона подающего трубопровода."_s);
     m.another_diap_max_1_Edit->setText(u"5"_s);
-    expect(7, m.another_diap_min_2_Edit);
+    expect(7, m.another_diap_min_2_Edit,
+           u"Не указано минимальное значение диапазона обратного трубопровода."_s);
     m.another_diap_min_2_Edit->setText(u"3"_s);
-    expect(8, m.another_diap_max_2_Edit);
+    expect(8, m.another_diap_max_2_Edit,
+           u"Не указано максимальное значение диапазона обратного трубопровода."_s);
     m.another_diap_max_2_Edit->setText(u"2"_s);
-    expect(8, m.another_diap_max_2_Edit);
+    expect(8, m.another_diap_max_2_Edit,
+           u"Максимальное значение диапазона обратного трубопровода меньше минимального."_s);
     m.another_diap_max_2_Edit->setText(u"4"_s);
-    expect(8, m.another_diap_max_1_Edit);  // own supply range 10 to 5
+    expect(8, m.another_diap_max_1_Edit,
+           u"Максимальное значение диапазона подающего трубопровода меньше минимального."_s);  // 10 to 5
     QCOMPARE(m.another_diap_max_1_Edit->selectedText(), u"5"_s);
     // Limits compare as integers: 0.5 and 0.4 both read 0.
     m.another_diap_min_1_Edit->setText(u"0.5"_s);

@@ -84,26 +84,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("records");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");  // the count the user is told it was lowered to; empty: nothing
 
-        QTest::newRow("20 is held to 15")
-            << u""_s << u"o1c"_s << u"20"_s << u"leave"_s << u"o1c:15"_s << u"---------------"_s << u"15"_s;
-        QTest::newRow("5 at total 15 takes from the first other type")
-            << u"o1c:15"_s << u"cw"_s << u"5"_s << u"leave"_s << u"o1c:10 cw:5"_s << u"abcdefghij-----"_s
-            << u"5"_s;
+        QTest::newRow("20 is held to 15") << u""_s << u"o1c"_s << u"20"_s << u"leave"_s << u"o1c:15"_s
+                                          << u"---------------"_s << u"15"_s << u"15"_s;
+        QTest::newRow("5 at total 15 takes nothing from another type")
+            << u"o1c:15"_s << u"cw"_s << u"5"_s << u"leave"_s << u"o1c:15"_s << u"abcdefghijklmno"_s << u"0"_s
+            << u"0"_s;
+        QTest::newRow("3 beside 15 of another type, read when leaving the page")
+            << u"o1c:15"_s << u"oz2c"_s << u"3"_s << u"next"_s << u"o1c:15"_s << u"abcdefghijklmno"_s
+            << u"0"_s << u"0"_s;
+        QTest::newRow("8 beside 10 is lowered to 5")
+            << u"o1c:10"_s << u"cw"_s << u"8"_s << u"leave"_s << u"o1c:10 cw:5"_s << u"abcdefghij-----"_s
+            << u"5"_s << u"5"_s;
+        QTest::newRow("5 beside 10 fits") << u"o1c:10"_s << u"cw"_s << u"5"_s << u"leave"_s
+                                          << u"o1c:10 cw:5"_s << u"abcdefghij-----"_s << u"5"_s << QString();
         QTest::newRow("x1 reads 0 and drops the records")
             << u"o1c:1 oz2c:3"_s << u"oz2c"_s << u"x1"_s << u"leave"_s << u"o1c:1"_s << u"a--------------"_s
-            << u"0"_s;
+            << u"0"_s << QString();
         QTest::newRow("down drops from the block's end")
             << u"o1c:4 cw:1"_s << u"o1c"_s << u"2"_s << u"leave"_s << u"o1c:2 cw:1"_s << u"abe------------"_s
-            << u"2"_s;
-        QTest::newRow("leading zero")
-            << u""_s << u"gvs"_s << u"03"_s << u"leave"_s << u"gvs:3"_s << u"---------------"_s << u"3"_s;
+            << u"2"_s << QString();
+        QTest::newRow("leading zero") << u""_s << u"gvs"_s << u"03"_s << u"leave"_s << u"gvs:3"_s
+                                      << u"---------------"_s << u"3"_s << QString();
         QTest::newRow("pending before an arrow click")
             << u"oz2c:1"_s << u"o1c"_s << u"3"_s << u"cw up"_s << u"o1c:3 oz2c:1 cw:1"_s
-            << u"---a-----------"_s << u"3"_s;
+            << u"---a-----------"_s << u"3"_s << QString();
         QTest::newRow("pending when the counts are read")
             << u"o1c:1"_s << u"oz2c"_s << u"2"_s << u"counts"_s << u"o1c:1 oz2c:2"_s << u"a--------------"_s
-            << u"2"_s;
+            << u"2"_s << QString();
     }
 
     void typedCounts() {
@@ -121,6 +130,9 @@ private Q_SLOTS:
 
         if (then == u"leave"_s) {
             page_->ObjectNameEdit->setFocus();
+        } else if (then == u"next"_s) {
+            page_->ObjectNameEdit->setText(u"Школа"_s);
+            page_->CheckBeforeLeaving();
         } else if (then == u"cw up"_s) {
             Arrow(u"cw"_s, true);
         } else {
@@ -129,6 +141,13 @@ private Q_SLOTS:
         QTEST(Letters(order_.systems), "records");
         QTEST(edit->text(), "shown");
         QTEST(FormatCounts(page_->Counts()), "after");
+        QFETCH(QString, told);
+        const QString lowered =
+            u"На объекте может быть не более 15 систем учета; количество уменьшено до %1."_s;
+        const qsizetype tellings =
+            std::count_if(dialogs_->shown.begin(), dialogs_->shown.end(),
+                          [&](const auto& shown) { return shown.text == lowered.arg(told); });
+        QCOMPARE(tellings, told.isEmpty() ? 0 : 1);
     }
 
     void shownCountsAreBroughtWithinLimits() {

@@ -422,6 +422,17 @@ void TestTemperaturePage::checks() {
     QCOMPARE(p.dialogs.shown.size(), code == 0 ? 0 : 1);
     if (code != 0) {
         QCOMPARE(p.dialogs.shown[0].className, u"TErrorForm"_s);
+        // "Ошибка" adds a line that names what failed.
+        static const QHash<int, QString> details = {
+            {15, u"Не выбрана длина термометра холодной воды."_s},
+            {9, u"Не указано количество литров на импульс для дополнительного канала."_s},
+            {10, u"Не указан диаметр трубопровода дополнительного канала."_s},
+            {11, u"Не выбран диапазон расхода дополнительного канала."_s},
+            {12, u"Не указано минимальное значение диапазона дополнительного канала."_s},
+            {13, u"Не указано максимальное значение диапазона дополнительного канала."_s},
+            {14, u"Максимальное значение диапазона дополнительного канала меньше минимального."_s},
+        };
+        QCOMPARE(p.dialogs.shown[0].labels.value(1), details.value(code));
         QVERIFY(!result.go_on);
         QVERIFY(page.focusWidget() != nullptr);
         QCOMPARE(page.focusWidget()->objectName(), focus);

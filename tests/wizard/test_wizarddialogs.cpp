@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include "fakedialogs.h"
 #include "wizard/leavedialogs.h"
 #include "wizard/savedialogs.h"
+#include "wizard/walkdialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -148,8 +150,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("noButton");
         QTest::newRow("leave unsaved")
             << std::function<bool(Dialogs&, QWidget*)>(AskLeaveUnsaved) << u"sButton1"_s << u"sButton2"_s;
-        QTest::newRow("save draft") << std::function<bool(Dialogs&, QWidget*)>(AskSaveDraft) << u"Button1"_s
-                                    << u"Button2"_s;
+        QTest::newRow("save draft") << std::function<bool(Dialogs&, QWidget*)>([](Dialogs& d,
+                                                                                  QWidget* parent) {
+            return AskSaveDraft(d, parent);
+        }) << u"Button1"_s << u"Button2"_s;
         QTest::newRow("delete draft")
             << std::function<bool(Dialogs&, QWidget*)>(AskDeleteDraft) << u"Button1"_s << u"Button2"_s;
     }
@@ -162,6 +166,28 @@ private Q_SLOTS:
         QVERIFY(!Answered(ask, kEscape));
         QVERIFY(!Answered(ask, kClose));
         QVERIFY(!Answered(ask, [](QDialog&) {}));
+    }
+
+    // Shown through the production seam, every window is wide enough for its whole caption, however
+    // short its text.
+    void captionsFit() {
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        dialogs.push_back(std::make_unique<TDeletingForm>());
+        dialogs.push_back(std::make_unique<TSaveNotFullForm>());
+        dialogs.push_back(std::make_unique<TSaveFullForm>());
+        dialogs.push_back(
+            std::make_unique<TErrorForm>(nullptr, u"Не указан диаметр подающего трубопровода."_s));
+        dialogs.push_back(std::make_unique<TCheckForm>());
+        dialogs.push_back(std::make_unique<QMessageBox>(QMessageBox::Critical, u"Status"_s, u"Ошибка"_s));
+        dialogs.push_back(std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                                        u"Слишком длинный заголовок окна"_s, u"Да"_s));
+        for (const auto& dialog : dialogs) {
+            FitCaption(*dialog);
+            dialog->show();
+            QVERIFY2(dialog->width() >= CaptionWidth(dialog->windowTitle()),
+                     qPrintable(dialog->windowTitle()));
+            dialog->hide();
+        }
     }
 
     // The save dialog stays open while its card and mail buttons do their work.
