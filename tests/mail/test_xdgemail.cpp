@@ -51,12 +51,21 @@ class TestXdgEmail : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+#ifdef Q_OS_WIN
+        QSKIP(
+            "xdg-email is the Linux mailer and its stand-ins are shell scripts; Windows sends through "
+            "Simple MAPI, tested in test_windowsmail");
+#endif
+    }
     void init() {
         QVERIFY(bin_.isValid());
         QVERIFY(QDir(bin_.path()).removeRecursively() && QDir().mkpath(bin_.path()));
         savedPath_ = qgetenv("PATH");
     }
-    void cleanup() { qputenv("PATH", savedPath_); }
+    void cleanup() {
+        qputenv("PATH", savedPath_);
+    }
 
     void exitStatus_data() {
         QTest::addColumn<int>("status");
