@@ -18,6 +18,7 @@ const QString kUsage =
                                      (без -o файл ложится рядом с заказом, с расширением .pdf)
   kvo json ЗАКАЗ.kvo                 заказ в JSON (UTF-8) на стандартный вывод
   kvo --help                         эта справка
+  kvo --version                      версия программы
 Код выхода: 0 - готово, 1 - файл не прочитан, не является файлом заказа или не записан,
 2 - неверная команда.
 )"_s;
@@ -74,6 +75,10 @@ int RunKvo(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     const QString command = arguments.first();
     if (command == u"--help"_s || command == u"-h"_s || command == u"help"_s) {
         Write(out, kUsage.toLocal8Bit());
+        return 0;
+    }
+    if (command == u"--version"_s) {
+        Write(out, QByteArrayLiteral("kvo " KVAREL_VERSION "\n"));
         return 0;
     }
     if (command != u"card"_s && command != u"json"_s) {
