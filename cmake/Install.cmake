@@ -1,7 +1,78 @@
-# What an installed or unpacked copy holds, and the packages CPack makes of it.
+# What an installed or unpacked copy holds, and the packages CPack makes of it: a .deb on Linux, a zip
+# and an installer on Windows.
+
+set(CPACK_PACKAGE_VENDOR "Kvarel")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 
 if(NOT WIN32)
-    install(TARGETS KvarelOrder kvo RUNTIME DESTINATION bin)
+    # Linux: the usual folders under the prefix (/usr in the package), the desktop's menu entry and
+    # icon, the software centres' description, manual pages and the documentation.
+    include(GNUInstallDirs)
+    set(kvarel_id example.kvarel.KvarelOrder)
+    set(kvarel_package kvarelorder)
+    set(kvarel_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${kvarel_package})
+    set(linux ${PROJECT_SOURCE_DIR}/packaging/linux)
+    set(generated ${CMAKE_BINARY_DIR}/packaging)
+    set(KVAREL_MAINTAINER "Kvarel-Pribor <zakaz@kvarel.example>")
+
+    install(TARGETS KvarelOrder kvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${linux}/${kvarel_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    configure_file(${linux}/${kvarel_id}.metainfo.xml.in ${generated}/${kvarel_id}.metainfo.xml @ONLY)
+    install(FILES ${generated}/${kvarel_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    set(icons ${PROJECT_SOURCE_DIR}/src/app/icons)
+    install(FILES ${icons}/${kvarel_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    file(GLOB icon_files CONFIGURE_DEPENDS ${icons}/*.png)
+    foreach(icon_file ${icon_files})
+        get_filename_component(side ${icon_file} NAME_WE)
+        install(FILES ${icon_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
+                RENAME ${kvarel_id}.png)
+    endforeach()
+
+    # Manual pages and the change log are installed compressed, without a time stamp in the gzip
+    # header, so the same sources make the same package.
+    execute_process(COMMAND date -u -R -d ${KVAREL_RELEASE_DATE}
+                    OUTPUT_VARIABLE KVAREL_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(page kvo.1 KvarelOrder.1 changelog)
+        configure_file(${linux}/${page}.in ${generated}/${page} @ONLY)
+        execute_process(COMMAND gzip -9 -n -c ${generated}/${page} OUTPUT_FILE ${generated}/${page}.gz
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    install(FILES ${generated}/kvo.1.gz ${generated}/KvarelOrder.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${generated}/changelog.gz DESTINATION ${kvarel_docdir})
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${kvarel_docdir} RENAME copyright)
+    # The README with the pictures and the sample order it shows.
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${kvarel_docdir})
+    file(GLOB readme_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+    install(FILES ${readme_files} ${PROJECT_SOURCE_DIR}/docs/sample-order.kvo DESTINATION ${kvarel_docdir}/docs)
+
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGE_NAME ${kvarel_package})
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KVAREL_MAINTAINER})
+    set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "составление заказа на теплосчетчики «Кварел»")
+    # lintian measures lines in bytes and compares the first line with the summary by its Latin
+    # letters only: short lines, and the program's name first.
+    set(CPACK_PACKAGE_DESCRIPTION
+        "KvarelOrder - мастер заказа на теплосчетчики «Кварел»
+для одного объекта учета тепла: системы учета, расходомеры,
+трубопроводы, датчики давления, термометры, дополнительные
+возможности и изделия, заказчик и номер заказа. Заказы
+сохраняются, печатаются как карта заказа и отправляются
+по электронной почте. Команда kvo делает карту заказа в PDF
+и заказ в JSON без окна программы.")
+    # The libraries come from dpkg-shlibdeps; what the programs load or run without linking it is named
+    # here: Qt's window system plugins, the fonts with the metrics of the card's typeface, Qt's Russian
+    # texts and xdg-email.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n, xdg-utils")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    set(CPACK_STRIP_FILES ON)
+    include(CPack)
     return()
 endif()
 
@@ -35,11 +106,8 @@ install(FILES ${KVAREL_QTBASE_RU} DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 
 set(CPACK_PACKAGE_NAME KvarelOrder)
-set(CPACK_PACKAGE_VENDOR "Kvarel")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Order for Kvarel heat meters")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY KvarelOrder)
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME KvarelOrder-${PROJECT_VERSION}-win64)
 # The zip unpacks into one folder of its own.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/mainform.h"
+#include "app/programicon.h"
 #include "app/qtdialogs.h"
 #include "common/programfolder.h"
 #include "common/translations.h"
@@ -36,6 +37,11 @@ public:
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KvarelOrder"));
+    QApplication::setApplicationVersion(QStringLiteral(KVAREL_VERSION));
+    // Wayland desktops match the window to its menu entry by this name, X11 ones by the window's
+    // class, which is the application name above.
+    QApplication::setDesktopFileName(QStringLiteral("example.kvarel.KvarelOrder"));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallRussianTranslations();
     try {
         QtDialogs dialogs;

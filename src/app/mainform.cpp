@@ -76,7 +76,8 @@ QLabel* PictureLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
-const QString TMainForm::base_caption = QStringLiteral("Заказ для «КВАРЕЛ-ПРИБОР» версия 1.0  ");
+const QString TMainForm::base_caption =
+    QStringLiteral("Заказ для «КВАРЕЛ-ПРИБОР» версия " KVAREL_VERSION "  ");
 
 TMainForm::TMainForm(Dialogs& dialogs, QString programFolder, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), program_folder_(std::move(programFolder)) {

@@ -24,6 +24,7 @@ const QString kUsage =
                                      блоков систем не длиннее своих полей; для каждого файла, который
                                      не проходит, - одна строка с первой неверной строкой и причиной
   kvo --help                         эта справка
+  kvo --version                      версия программы
 card и json читают файл, как его читает программа (любой текстовый файл); если файл не проходит
 проверку, они пишут ту же строку, что и check, на стандартный поток ошибок и все равно выполняют
 свою работу.
@@ -126,6 +127,10 @@ int RunKvo(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     }
     if (command == u"check"_s) {
         return Check(arguments.mid(1), out, err);
+    }
+    if (command == u"--version"_s) {
+        Write(out, QByteArrayLiteral("kvo " KVAREL_VERSION "\n"));
+        return 0;
     }
     if (command != u"card"_s && command != u"json"_s) {
         return UsageError(err, u"неизвестная команда «%1»"_s.arg(command));

@@ -35,12 +35,25 @@ bool InProgramFiles(const QString& folder) {
     }
     return false;
 }
+#else
+// /usr and /opt belong to the package manager (the program installed by its package lives in
+// /usr/bin), even for root, who could write there: orders and settings belong to the user.
+bool InSystemFolders(const QString& folder) {
+    const QFileInfo info(folder);
+    const QString real = info.canonicalFilePath();
+    const QString cleaned = QDir::cleanPath(real.isEmpty() ? info.absoluteFilePath() : real) + u'/';
+    return cleaned.startsWith(u"/usr/"_s) || cleaned.startsWith(u"/opt/"_s);
+}
 #endif
 
 // Asks the file system itself: on Windows a folder's attributes do not say whether files may be made.
 bool AcceptsNewFiles(const QString& folder) {
 #ifdef Q_OS_WIN
     if (InProgramFiles(folder)) {
+        return false;
+    }
+#else
+    if (InSystemFolders(folder)) {
         return false;
     }
 #endif

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/mainform.h"
+#include "app/programicon.h"
 #include "common/linefile.h"
 #include "common/translations.h"
 #include "fakedialogs.h"
@@ -500,6 +501,17 @@ private Q_SLOTS:
         QMessageBox box(QMessageBox::Information, u"Ошибка"_s, u"текст"_s,
                         QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Отмена"_s);
+    }
+
+    // The window's icon comes with the program itself, in the small sizes the taskbar takes and the
+    // large ones the window switcher takes, each drawn for its size, smallest first (X11 stops
+    // passing sizes on at the first one too large).
+    void programIcon() {
+        const QIcon icon = ProgramIcon();
+        const QList<QSize> expected = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                       {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(icon.availableSizes(), expected);
+        QCOMPARE(icon.pixmap(QSize(48, 48), 1.0).size(), QSize(48, 48));
     }
 
 private:

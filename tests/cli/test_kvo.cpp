@@ -290,6 +290,15 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"kvo card"_s));
         QVERIFY(text.contains(u"kvo json"_s));
         QVERIFY(text.contains(u"kvo check"_s));
+        QVERIFY(text.contains(u"kvo --version"_s));
+    }
+
+    // The version is the build's, the one the window's caption and the packages carry.
+    void version() {
+        const KvoRun result = Kvo({u"--version"_s});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QByteArray("kvo " KVAREL_VERSION "\n"));
+        QCOMPARE(result.err, QString());
     }
 };
 
