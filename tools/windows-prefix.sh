@@ -10,9 +10,13 @@ NewWinePrefix() {
     rm -rf "$prefix"
     mkdir -p "$prefix"
     WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1
-    # Windows has Times New Roman; Liberation Serif has its metrics, so text measures as there.
-    WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
-        /d 'Liberation Serif' /f >/dev/null 2>&1
+    # Windows has Times New Roman and Courier New; the Liberation fonts have their metrics, so text
+    # measures as there.
+    local font
+    for font in 'Times New Roman=Liberation Serif' 'Courier New=Liberation Mono' 'Arial=Liberation Sans'; do
+        WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" \
+            /d "${font#*=}" /f >/dev/null 2>&1
+    done
     WINEPREFIX=$prefix wineserver -w
     touch "$prefix/.kvarel-ready"
 }

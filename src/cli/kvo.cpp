@@ -43,7 +43,7 @@ void Write(std::FILE* stream, const QByteArray& bytes) {
 // Errors are one line each.
 int Fail(std::FILE* err, int status, QString message) {
     message.replace(u'\n', u' ');
-    Write(err, (u"kvo: "_s + message + u'\n').toLocal8Bit());
+    Write(err, (u"kvo: "_s + message + u'\n').toUtf8());
     return status;
 }
 
@@ -54,7 +54,7 @@ int UsageError(std::FILE* err, const QString& message) {
 // The line `check` gives for a file that is not an order file as the program writes it.
 void WriteFormLine(std::FILE* stream, const QString& orderPath, QString problem) {
     problem.replace(u'\n', u' ');
-    Write(stream, (orderPath + u": "_s + problem + u'\n').toLocal8Bit());
+    Write(stream, (orderPath + u": "_s + problem + u'\n').toUtf8());
 }
 
 // Reads the order as the program does; a file that does not have the written form is named on the
@@ -122,7 +122,7 @@ int RunKvo(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     }
     const QString command = arguments.first();
     if (command == u"--help"_s || command == u"-h"_s || command == u"help"_s) {
-        Write(out, kUsage.toLocal8Bit());
+        Write(out, kUsage.toUtf8());
         return 0;
     }
     if (command == u"check"_s) {

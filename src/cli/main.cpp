@@ -23,10 +23,11 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv) {
 #ifdef Q_OS_WIN
-    // The JSON and any other output are the same bytes as on Linux: no CR before each LF. Messages
-    // are in the system's ANSI code page, so the console shows them in that one too.
+    // The output is the same bytes as on Linux: UTF-8, with no CR before each LF; the console is told
+    // so, so that it shows the Russian messages.
     _setmode(_fileno(stdout), _O_BINARY);
-    SetConsoleOutputCP(GetACP());
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
 #endif
     qInstallMessageHandler(QuietMessages);
     PrepareHeadlessPlatform();

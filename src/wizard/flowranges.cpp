@@ -50,6 +50,9 @@ QStringList RangeRows(int diameter, bool reverse) {
 void FillRangeList(const QComboBox* diameterList, QComboBox* rangeList, bool reverse) {
     // The rows are spaced as columns (range name, limits, units): they line up only in a fixed-width face.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Where the system names no fixed-width face the font matching still picks one.
+    fixed.setFixedPitch(true);
+    fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSizeF(diameterList->font().pointSizeF());
     rangeList->setFont(fixed);
     rangeList->clear();

@@ -82,6 +82,13 @@ QStringList Snapshot(const QWidget* root) {
     return state;
 }
 
+// The system's error for a folder made inside one that is gone.
+#ifdef Q_OS_WIN
+constexpr int kParentMissing = 3;  // ERROR_PATH_NOT_FOUND
+#else
+constexpr int kParentMissing = ENOENT;
+#endif
+
 // The message of a failed write: in Russian, naming the file and the system's reason.
 void CheckFailureMessage(const FakeDialogs::Shown& shown, const QString& path, int error) {
     QCOMPARE(shown.className, u"QMessageBox"_s);
@@ -89,7 +96,8 @@ void CheckFailureMessage(const FakeDialogs::Shown& shown, const QString& path, i
     QVERIFY2(shown.text.contains(u"Не удалось"_s), qPrintable(shown.text));
     QVERIFY2(shown.text.contains(QDir::toNativeSeparators(path)) || shown.text.contains(path),
              qPrintable(shown.text));
-    QVERIFY2(shown.text.contains(qt_error_string(error)),
+    // Windows ends its reasons with a line break, which the message leaves out.
+    QVERIFY2(shown.text.contains(qt_error_string(error).trimmed()),
              qPrintable(shown.text + u" / "_s + qt_error_string(error)));
 }
 
@@ -260,7 +268,7 @@ private Q_SLOTS:
         h.Click(u"SaveFullButton"_s);
         CheckFailureMessage(h.dialogs.shown.constLast(),
                             QDir(h.folder.path()).filePath(complete ? kOrdersFolderName : kDraftsFolderName),
-                            ENOENT);
+                            kParentMissing);
         QCOMPARE(Snapshot(h.form.get()), before);
         QVERIFY(!h.form->state.order_saved);
     }

@@ -345,7 +345,9 @@ private Q_SLOTS:
             << u"Комментарий содержит символы «/», «:», «?», «\\», с кодом 9, которые нельзя использовать в "
                u"имени файла "
                u"заказа."_s;
-        // 10.12.2006_17_ and .kvo are 18 bytes; 119 letters of 2 bytes make 256 bytes.
+#ifndef Q_OS_WIN
+        // 10.12.2006_17_ and .kvo are 18 bytes; 119 letters of 2 bytes make 256 bytes. (Windows counts
+        // UTF-16 units, see test_orderfilenames; under Wine its files still land on a Linux file system.)
         QTest::newRow("name one byte too long")
             << QString(119, u'я')
             << u"Имя файла заказа длиннее допустимого на 1 байт (можно не более 255 байт; русская буква "
@@ -354,6 +356,7 @@ private Q_SLOTS:
             << QString(300, u'я')
             << u"Имя файла заказа длиннее допустимого на 363 байта (можно не более 255 байт; русская буква "
                u"занимает 2 байта)."_s;
+#endif
     }
     void refusedComment() {
         QFETCH(QString, comment);
@@ -376,6 +379,9 @@ private Q_SLOTS:
 
     // The longest comment that fits is saved.
     void longestCommentFits() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows allows 255 UTF-16 units, which Wine's Linux file system below cannot hold in Russian");
+#endif
         WizardHarness h;
         h.ComposeOrder();
         h.Find<QLineEdit>(u"CommentEdit"_s)->setText(QString(118, u'я') + u'z');

@@ -38,6 +38,14 @@ TOrder SampleOrder() {
     return order;
 }
 
+#ifdef Q_OS_WIN
+// pdfinfo and pdftotext (poppler) are Linux programs; under Windows the card PDF that kvo.exe writes is
+// compared word by word with the Linux one by tools/windows-packages-test instead.
+#define REQUIRE_PDF_TOOLS() QSKIP("pdfinfo and pdftotext are not available on Windows")
+#else
+#define REQUIRE_PDF_TOOLS()
+#endif
+
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -383,6 +391,7 @@ private Q_SLOTS:
     }
 
     void printsOneLandscapePage() {
+        REQUIRE_PDF_TOOLS();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"card.pdf"_s);
         const TOrder order = SampleOrder();
@@ -407,6 +416,7 @@ private Q_SLOTS:
 
     // A second print in the same run must not measure the page the first one left in landscape.
     void secondPrintIsTheSame() {
+        REQUIRE_PDF_TOOLS();
         QTemporaryDir dir;
         const QString first = dir.filePath(u"first.pdf"_s);
         const QString second = dir.filePath(u"second.pdf"_s);
@@ -441,6 +451,7 @@ private Q_SLOTS:
         }
     }
     void wholeCardOnOnePage() {
+        REQUIRE_PDF_TOOLS();
         QFETCH(QString, order);
         QFETCH(bool, preview);
         const TOrder card = RealOrder(order);

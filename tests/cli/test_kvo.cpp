@@ -113,6 +113,9 @@ private Q_SLOTS:
     }
 
     void cardIsOneLandscapeA4Page() {
+#ifdef Q_OS_WIN
+        QSKIP("pdfinfo is a Linux program; tools/windows-packages-test checks the card kvo.exe writes");
+#endif
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"card.pdf"_s);
         const KvoRun result = Kvo({u"card"_s, QStringLiteral(SAMPLE_ORDER), u"-o"_s, pdf});
