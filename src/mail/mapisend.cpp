@@ -5,42 +5,9 @@
 #include <vector>
 
 #include "mail/mapilibrary.h"
+#include "mail/mapirecords.h"
 
 namespace {
-
-// The records of a Simple MAPI message, field by field in the order the library reads them.
-struct RecipientRecord {
-    ULONG reserved;
-    ULONG recipientClass;
-    LPSTR name;
-    LPSTR address;
-    ULONG entryIdSize;
-    LPVOID entryId;
-};
-
-struct AttachmentRecord {
-    ULONG reserved;
-    ULONG flags;
-    ULONG position;
-    LPSTR pathName;
-    LPSTR fileName;
-    LPVOID fileType;
-};
-
-struct MessageRecord {
-    ULONG reserved;
-    LPSTR subject;
-    LPSTR noteText;
-    LPSTR messageType;
-    LPSTR dateReceived;
-    LPSTR conversationId;
-    ULONG flags;
-    RecipientRecord* originator;
-    ULONG recipientCount;
-    RecipientRecord* recipients;
-    ULONG fileCount;
-    AttachmentRecord* files;
-};
 
 using SendMailFunction = ULONG(WINAPI*)(ULONG_PTR session, ULONG_PTR uiParam, MessageRecord* message,
                                         ULONG flags, ULONG reserved);

@@ -7,40 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "mail/mapirecords.h"
+
 namespace {
-
-struct Recipient {
-    ULONG reserved;
-    ULONG recipientClass;
-    LPSTR name;
-    LPSTR address;
-    ULONG entryIdSize;
-    LPVOID entryId;
-};
-
-struct Attachment {
-    ULONG reserved;
-    ULONG flags;
-    ULONG position;
-    LPSTR pathName;
-    LPSTR fileName;
-    LPVOID fileType;
-};
-
-struct Message {
-    ULONG reserved;
-    LPSTR subject;
-    LPSTR noteText;
-    LPSTR messageType;
-    LPSTR dateReceived;
-    LPSTR conversationId;
-    ULONG flags;
-    Recipient* originator;
-    ULONG recipientCount;
-    Recipient* recipients;
-    ULONG fileCount;
-    Attachment* files;
-};
 
 std::string Text(const char* text) {
     return text != nullptr ? text : "(null)";
@@ -54,7 +23,7 @@ std::string Variable(const char* name) {
 }  // namespace
 
 extern "C" __declspec(dllexport) ULONG WINAPI
-    MAPISendMail(ULONG_PTR session, ULONG_PTR uiParam, Message* message, ULONG flags, ULONG reserved) {
+    MAPISendMail(ULONG_PTR session, ULONG_PTR uiParam, MessageRecord* message, ULONG flags, ULONG reserved) {
     std::string record;
     const auto add = [&record](const char* key, const std::string& value) {
         record += key;
