@@ -282,7 +282,9 @@ void RunChanges(TSettingsFile& file, PlainDirectory& plain, const QString& org, 
             p.DeleteOrganisation(gone);
         });
         Check(found ? plain.RecordCount() < count : plain.RecordCount() == count);
-        Check(!file.ListOrganisations().contains(gone));
+        // Every record of the organisation is gone. Only a stray line of a hand-made file, found first
+        // for some record's key, can still name it, and then the plain reference lists it as well.
+        Check(!file.ListOrganisations().contains(gone) || plain.ListOrganisations().contains(gone));
     }
 }
 
