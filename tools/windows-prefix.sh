@@ -1,5 +1,8 @@
-# Sourced by tools/windows and tools/windows-packages-test: a Wine prefix as a Russian Windows user
-# has it, made once.
+# Sourced by tools/windows, tools/windows-packages-test and tools/windows-screenshots: a Wine prefix
+# as a Russian Windows user has it, made once, and the windows of programs in it.
+
+# 64-bit only; no Mono or Gecko is asked for.
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # NewWinePrefix DIR: makes the prefix DIR when it does not exist yet.
 NewWinePrefix() {
@@ -19,4 +22,20 @@ NewWinePrefix() {
     done
     WINEPREFIX=$prefix wineserver -w
     touch "$prefix/.kvarel-ready"
+}
+
+# ShowWindow NAME: activates the newest window on DISPLAY whose title holds NAME, once it is there
+# (a minute at most), and prints its id; prints nothing when it did not come.
+ShowWindow() {
+    local name=$1 window="" tries=0
+    while [ -z "$window" ] && [ $tries -lt 60 ]; do
+        sleep 1
+        tries=$((tries + 1))
+        window=$(xdotool search --name "$name" 2>/dev/null | tail -1 || true)
+    done
+    if [ -n "$window" ]; then
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+        sleep 1
+        echo "$window"
+    fi
 }
