@@ -159,8 +159,8 @@ void TMeasurementPage::BuildPressure(QWidget* parent) {
 
 void TMeasurementPage::BuildPipes(QWidget* parent) {
     GroupBox10 = Named(new QGroupBox(parent), "GroupBox10");
-    supply_ = new TPipeGroup(Pipe::Supply, dialogs_, GroupBox10);
-    return_ = new TPipeGroup(Pipe::Return, dialogs_, GroupBox10);
+    supply_ = new TPipeGroup(PipeRole::Supply, dialogs_, GroupBox10);
+    return_ = new TPipeGroup(PipeRole::Return, dialogs_, GroupBox10);
     auto* layout = new QHBoxLayout(GroupBox10);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(6);

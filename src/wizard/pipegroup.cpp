@@ -77,7 +77,7 @@ const std::array<PipeFacts, 3> kPipes = {{
 }};
 // clang-format on
 
-const PipeFacts& FactsOf(Pipe pipe) {
+const PipeFacts& FactsOf(PipeRole pipe) {
     return kPipes[static_cast<std::size_t>(pipe)];
 }
 
@@ -93,7 +93,7 @@ void SetEnabled(const std::vector<QWidget*>& widgets, bool enabled) {
 
 }  // namespace
 
-TPipeGroup::TPipeGroup(Pipe pipe, Dialogs& dialogs, QWidget* parent)
+TPipeGroup::TPipeGroup(PipeRole pipe, Dialogs& dialogs, QWidget* parent)
     : QGroupBox(QString::fromUtf16(FactsOf(pipe).title), parent), pipe_(pipe), dialogs_(dialogs) {
     const PipeNames& n = FactsOf(pipe).names;
     Named(this, n.group);

@@ -12,7 +12,7 @@ class TDropDownComboBox;
 
 // The pipes that have a pipe block: the measurement page's supply and return pipes and the pipe of
 // the temperature page's additional channel.
-enum class Pipe { Supply, Return, Channel };
+enum class PipeRole { Supply, Return, Channel };
 
 // A pipe's checks; a page runs them in its own order, interleaved with its other checks.
 struct TPipeChecks {
@@ -31,7 +31,7 @@ class TPipeGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    TPipeGroup(Pipe pipe, Dialogs& dialogs, QWidget* parent);
+    TPipeGroup(PipeRole pipe, Dialogs& dialogs, QWidget* parent);
 
     // The range lists leave out Д0 and Д1 (type oo2cr).
     void SetReverse(bool reverse) { reverse_ = reverse; }
@@ -76,7 +76,7 @@ private:
     void RangeActivated();
     void RangeAboutToDropDown();
 
-    Pipe pipe_;
+    PipeRole pipe_;
     Dialogs& dialogs_;
     bool reverse_ = false;
     TDropDownComboBox* diameter_ = nullptr;

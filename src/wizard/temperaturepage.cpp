@@ -255,7 +255,7 @@ QGroupBox* TTemperaturePage::BuildSensors() {
         impulse_d_r_dop_RadioButton->fontMetrics().horizontalAdvance(impulse_d_r_dop_RadioButton->text()));
     layout->addWidget(impulse_maker_Label);
     layout->addLayout(litres);
-    pipe_ = new TPipeGroup(Pipe::Channel, dialogs_, GroupBox23);
+    pipe_ = new TPipeGroup(PipeRole::Channel, dialogs_, GroupBox23);
     layout->addWidget(pipe_);
     return GroupBox23;
 }
