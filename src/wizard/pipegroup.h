@@ -36,10 +36,11 @@ public:
     // The range lists leave out Д0 and Д1 (type oo2cr).
     void SetReverse(bool reverse) { reverse_ = reverse; }
 
-    // No diameter and no range chosen, the own range hidden and emptied; `emptyRangeList` also
-    // removes the range list's entries.
-    void Reset(bool emptyRangeList = false);
+    // No diameter and no range chosen.
     void ClearChoice();
+    // No choice, and the own range hidden and emptied; `emptyRangeList` also removes the range
+    // list's entries.
+    void Reset(bool emptyRangeList = false);
     // Selects a stored diameter, refills the range list for it and selects the stored range.
     void ShowChoice(qint32 diameter, const QString& range);
     void SetOwnRange(const QString& min, const QString& max);
