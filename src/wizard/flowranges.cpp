@@ -48,7 +48,7 @@ QStringList RangeRows(int diameter, bool reverse) {
 }
 
 void FillRangeList(const QComboBox* diameterList, QComboBox* rangeList, bool reverse) {
-    // The rows are spaced as columns (range name, limits, units): they line up only in a fixed-width face.
+    // The rows' columns (range name, minimum, maximum) line up only in a fixed-width face.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // Where the system names no fixed-width face the font matching still picks one.
     fixed.setFixedPitch(true);

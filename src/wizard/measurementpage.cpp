@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,17 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <array>
+#include <utility>
 
-#include "common/decimal.h"
-#include "common/dialogs.h"
 #include "common/named.h"
 #include "order/systemtypes.h"
-#include "wizard/dropdowncombo.h"
-#include "wizard/flowranges.h"
 #include "wizard/pageframe.h"
 #include "wizard/pagelayout.h"
+#include "wizard/pipegroup.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -29,76 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kMaxLitres = 100;  // the arrows keep litres per impulse within 0 ... 100
-
-// The members one pipe's controls go into, and their names in the same order.
-struct PipeMembers {
-    QGroupBox*& group;
-    QLabel*& diamLabel;
-    TDropDownComboBox*& diam;
-    QLabel *&mm, *&standard, *&range, *&flow, *&min, *&max;
-    TDropDownComboBox*& list;
-    QLabel *&own, *&ownUnit, *&ownMinLabel;
-    QLineEdit*& ownMin;
-    QLabel*& ownMaxLabel;
-    QLineEdit*& ownMax;
-};
-using PipeNames = std::array<const char*, 16>;
-// clang-format off
-const PipeNames kSupplyNames = {
-    "t_1_GroupBox", "Label54", "Diam_t_ComboBox", "Label55", "Label40", "Label56", "Label57", "Label62",
-    "Label63", "diap_1_ComboBox", "Label39", "Label76", "Label58", "another_diap_min_1_Edit", "Label69",
-    "another_diap_max_1_Edit"};
-const PipeNames kReturnNames = {
-    "t_2_GroupBox", "Label20", "Diam_t_2_ComboBox", "Label32", "Label155", "Label33", "Label41", "Label42",
-    "Label43", "diap_2_ComboBox", "Label77", "Label78", "Label74", "another_diap_min_2_Edit", "Label75",
-    "another_diap_max_2_Edit"};
-// clang-format on
-
-QGroupBox* BuildPipe(QWidget* parent, const QString& title, const PipeMembers& m, const PipeNames& n) {
-    QGroupBox* g = Make(m.group, n[0], title, parent);
-    QLabel* diamLabel = Make(m.diamLabel, n[1], u"диаметр трубопровода"_s, g);
-    TDropDownComboBox* diam = Make(m.diam, n[2], g);
-    diam->addItems(DiameterItems());
-    diam->setMinimumContentsLength(3);
-    QLabel* mm = Make(m.mm, n[3], u"мм"_s, g);
-    auto* words = new QVBoxLayout;
-    words->setSpacing(0);
-    words->addWidget(Make(m.standard, n[4], u"стандартный"_s, g));
-    words->addWidget(Make(m.range, n[5], u"диапазон изменения"_s, g));
-    words->addWidget(Make(m.flow, n[6], u"расхода (м3/час)"_s, g));
-    // "min" and "max" stand above the two numbers of the range rows.
-    auto* ends = new QHBoxLayout;
-    ends->setSpacing(0);
-    ends->addSpacing(30);
-    ends->addWidget(Make(m.min, n[7], u"min"_s, g));
-    ends->addSpacing(24);
-    ends->addWidget(Make(m.max, n[8], u"max"_s, g));
-    ends->addStretch();
-    TDropDownComboBox* list = Make(m.list, n[9], g);
-    list->setMinimumContentsLength(15);
-    const std::array<QWidget*, 6> own = {
-        Make(m.own, n[10], u"другой диапазон"_s, g), Make(m.ownUnit, n[11], u"(м3/час)"_s, g),
-        Make(m.ownMinLabel, n[12], u"min"_s, g),     Make(m.ownMin, n[13], g),
-        Make(m.ownMaxLabel, n[14], u"max"_s, g),     Make(m.ownMax, n[15], g)};
-    for (QLineEdit* edit : {m.ownMin, m.ownMax}) {
-        edit->setMaxLength(kShortTextCapacity);  // the record keeps three characters
-        edit->setFixedWidth(44);
-    }
-    KeepPlaceWhenHidden(own);
-
-    auto* grid = Compact(new QGridLayout(g));
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-    grid->addWidget(diamLabel, 0, 0);
-    grid->addLayout(Row({diam, mm}), 0, 1);
-    grid->addLayout(words, 1, 0, 2, 1);
-    grid->addLayout(ends, 1, 1, Qt::AlignBottom);
-    grid->addWidget(list, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addLayout(Row({own[0], own[1]}), 3, 0);
-    grid->addLayout(Row({own[2], own[3], own[4], own[5]}), 3, 1);
-    grid->setColumnStretch(1, 1);
-    return g;
-}
 
 }  // namespace
 
@@ -156,30 +81,9 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent) : QWidget(
     connect(d_p_on_2_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
     connect(d_p_own_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::OwnSensorsToggled);
 
-    connect(Diam_t_ComboBox, &QComboBox::activated, this, [this] { SupplyDiameterPicked(); });
-    connect(diap_1_ComboBox, &QComboBox::activated, this, [this] { SupplyRangePicked(); });
-    connect(Diam_t_2_ComboBox, &QComboBox::activated, this, [this] { ReturnDiameterPicked(); });
-    connect(diap_2_ComboBox, &QComboBox::activated, this, [this] { ReturnRangePicked(); });
-    connect(diap_1_ComboBox, &TDropDownComboBox::aboutToDropDown, this,
-            [this] { RangeAboutToDropDown(Diam_t_ComboBox); });
-    connect(diap_2_ComboBox, &TDropDownComboBox::aboutToDropDown, this,
-            [this] { RangeAboutToDropDown(Diam_t_2_ComboBox); });
+    connect(supply_, &TPipeGroup::diameterPicked, this, &TMeasurementPage::SupplyDiameterPicked);
+    connect(supply_, &TPipeGroup::rangePicked, this, &TMeasurementPage::SupplyRangePicked);
 
-    supply_ = {Diam_t_ComboBox, diap_1_ComboBox, Label54, Label55, Label40,
-               Label56,         Label57,         Label62, Label63};
-    return_ = {Diam_t_2_ComboBox, diap_2_ComboBox, Label20, Label32, Label155,
-               Label33,           Label41,         Label42, Label43};
-    supplyPipe_ = {Diam_t_ComboBox,
-                   diap_1_ComboBox,
-                   another_diap_min_1_Edit,
-                   another_diap_max_1_Edit,
-                   {Label39, Label76, Label58, Label69, another_diap_min_1_Edit, another_diap_max_1_Edit}};
-    returnPipe_ = {Diam_t_2_ComboBox,
-                   diap_2_ComboBox,
-                   another_diap_min_2_Edit,
-                   another_diap_max_2_Edit,
-                   {Label77, Label78, Label74, Label75, another_diap_min_2_Edit, another_diap_max_2_Edit}};
-    ownLabels2_ = {Label77, Label78, Label74, Label75};
     channel1_ = {litr_impulse_1_Edit, for_litr_impulse_1_UpDown, Label47};
     channel2_ = {litr_impulse_2_Edit, for_litr_impulse_2_UpDown, Label48};
     signal_ = {d_p_diap_1_RadioButton, d_p_diap_2_RadioButton, d_p_diap_3_RadioButton};
@@ -255,19 +159,13 @@ void TMeasurementPage::BuildPressure(QWidget* parent) {
 
 void TMeasurementPage::BuildPipes(QWidget* parent) {
     GroupBox10 = Named(new QGroupBox(parent), "GroupBox10");
+    supply_ = new TPipeGroup(PipeRole::Supply, dialogs_, GroupBox10);
+    return_ = new TPipeGroup(PipeRole::Return, dialogs_, GroupBox10);
     auto* layout = new QHBoxLayout(GroupBox10);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(6);
-    layout->addWidget(BuildPipe(GroupBox10, u"Подающий трубопровод"_s,
-                                {t_1_GroupBox, Label54, Diam_t_ComboBox, Label55, Label40, Label56, Label57,
-                                 Label62, Label63, diap_1_ComboBox, Label39, Label76, Label58,
-                                 another_diap_min_1_Edit, Label69, another_diap_max_1_Edit},
-                                kSupplyNames));
-    layout->addWidget(BuildPipe(GroupBox10, u"Обратный трубопровод"_s,
-                                {t_2_GroupBox, Label20, Diam_t_2_ComboBox, Label32, Label155, Label33,
-                                 Label41, Label42, Label43, diap_2_ComboBox, Label77, Label78, Label74,
-                                 another_diap_min_2_Edit, Label75, another_diap_max_2_Edit},
-                                kReturnNames));
+    layout->addWidget(supply_);
+    layout->addWidget(return_);
 }
 
 // ---- Control rules ----
@@ -282,9 +180,9 @@ void TMeasurementPage::ElMagToggled(bool on) {
     SetEnabled(channel1_, false);
     SetEnabled(channel2_, false);
     SetEnabled({Label44, Label46}, false);
-    SetEnabled(supply_, true);
+    supply_->SetListsEnabled(true);
     if (TwoChannel()) {
-        SetEnabled(return_, true);
+        return_->SetListsEnabled(true);
     }
 }
 
@@ -297,12 +195,10 @@ void TMeasurementPage::ImpulseToggled(bool on) {
     if (TwoChannel()) {
         SetEnabled(channel2_, true);
     }
-    SetEnabled(supply_, false);
-    SetEnabled(return_, false);
-    for (QComboBox* box : {Diam_t_ComboBox, diap_1_ComboBox, Diam_t_2_ComboBox, diap_2_ComboBox}) {
-        box->setCurrentIndex(-1);
+    for (TPipeGroup* pipe : {supply_, return_}) {
+        pipe->SetListsEnabled(false);
+        pipe->Reset();
     }
-    HideOwnRanges(true);
 }
 
 void TMeasurementPage::PressureToggled(bool on) {
@@ -331,48 +227,16 @@ void TMeasurementPage::OwnSensorsToggled(bool ticked) {
 // ---- The pipe lists ----
 
 void TMeasurementPage::SupplyDiameterPicked() {
-    FillRangeList(Diam_t_ComboBox, diap_1_ComboBox, Reverse());
     if (TwoChannel()) {
-        Diam_t_2_ComboBox->setCurrentIndex(Diam_t_ComboBox->currentIndex());
-        FillRangeList(Diam_t_2_ComboBox, diap_2_ComboBox, Reverse());
-        diap_2_ComboBox->setCurrentIndex(diap_1_ComboBox->currentIndex());
+        return_->FollowDiameter(*supply_);
+        return_->FollowRange(*supply_);
     }
-    const bool other = diap_1_ComboBox->currentText() == kOtherRange;
-    SetVisible(supplyPipe_.ownRange, other);
-    SetVisible(returnPipe_.ownRange, other);
 }
 
 void TMeasurementPage::SupplyRangePicked() {
     // With equal diameters the return pipe follows the supply pipe's range.
-    const bool sameDiameter = Diam_t_ComboBox->currentText() == Diam_t_2_ComboBox->currentText();
-    if (diap_1_ComboBox->currentText() == kOtherRange) {
-        SetVisible(supplyPipe_.ownRange, true);
-        if (TwoChannel() && sameDiameter) {
-            SetVisible(returnPipe_.ownRange, true);
-        }
-    } else {
-        SetVisible(supplyPipe_.ownRange, false);
-        if (sameDiameter) {
-            SetVisible(returnPipe_.ownRange, false);
-        }
-    }
-    if (TwoChannel() && sameDiameter) {
-        diap_2_ComboBox->setCurrentIndex(diap_1_ComboBox->currentIndex());
-    }
-}
-
-void TMeasurementPage::ReturnDiameterPicked() {
-    FillRangeList(Diam_t_2_ComboBox, diap_2_ComboBox, Reverse());
-    ReturnRangePicked();
-}
-
-void TMeasurementPage::ReturnRangePicked() {
-    SetVisible(returnPipe_.ownRange, diap_2_ComboBox->currentText() == kOtherRange);
-}
-
-void TMeasurementPage::RangeAboutToDropDown(const QComboBox* diameterList) {
-    if (diameterList->currentText().isEmpty()) {
-        ShowMessage(dialogs_, this, QCoreApplication::applicationName(), u"Укажите диаметр трубопровода"_s);
+    if (TwoChannel() && supply_->DiameterText() == return_->DiameterText()) {
+        return_->FollowRange(*supply_);
     }
 }
 
@@ -380,18 +244,8 @@ bool TMeasurementPage::Enabled(const QWidget* widget) const {
     return widget->isEnabledTo(this);
 }
 
-bool TMeasurementPage::Shown(const QWidget* widget) const {
-    return widget->isVisibleTo(this);
-}
-
 void TMeasurementPage::SetEnabled(const std::vector<QWidget*>& widgets, bool on) {
     for (QWidget* widget : widgets) {
         widget->setEnabled(on);
-    }
-}
-
-void TMeasurementPage::SetVisible(const std::vector<QWidget*>& widgets, bool on) {
-    for (QWidget* widget : widgets) {
-        widget->setVisible(on);
     }
 }

@@ -6,7 +6,6 @@
 
 #include "order/order.h"
 #include "order/systemtypes.h"
-#include "wizard/dropdowncombo.h"
 #include "wizard/updown.h"
 #include "wizard/walkdialogs.h"
 
@@ -23,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TPipeGroup;
 
 // The first page of every system of the order: how flow is measured (electromagnetic sensors or
 // impulse meters of other makers), the supply and return pipes with their flow ranges, and the
@@ -86,39 +86,6 @@ public:
 
     // The pipes.
     QGroupBox* GroupBox10 = nullptr;
-    QGroupBox* t_1_GroupBox = nullptr;
-    QLabel* Label54 = nullptr;
-    TDropDownComboBox* Diam_t_ComboBox = nullptr;
-    QLabel* Label55 = nullptr;
-    QLabel* Label40 = nullptr;
-    QLabel* Label56 = nullptr;
-    QLabel* Label57 = nullptr;
-    QLabel* Label62 = nullptr;
-    QLabel* Label63 = nullptr;
-    TDropDownComboBox* diap_1_ComboBox = nullptr;
-    QLabel* Label39 = nullptr;
-    QLabel* Label76 = nullptr;
-    QLabel* Label58 = nullptr;
-    QLineEdit* another_diap_min_1_Edit = nullptr;
-    QLabel* Label69 = nullptr;
-    QLineEdit* another_diap_max_1_Edit = nullptr;
-
-    QGroupBox* t_2_GroupBox = nullptr;
-    QLabel* Label20 = nullptr;
-    TDropDownComboBox* Diam_t_2_ComboBox = nullptr;
-    QLabel* Label32 = nullptr;
-    QLabel* Label155 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* Label41 = nullptr;
-    QLabel* Label42 = nullptr;
-    QLabel* Label43 = nullptr;
-    TDropDownComboBox* diap_2_ComboBox = nullptr;
-    QLabel* Label77 = nullptr;
-    QLabel* Label78 = nullptr;
-    QLabel* Label74 = nullptr;
-    QLineEdit* another_diap_min_2_Edit = nullptr;
-    QLabel* Label75 = nullptr;
-    QLineEdit* another_diap_max_2_Edit = nullptr;
 
     QPushButton* BackButton2 = nullptr;
     QPushButton* NextButton2 = nullptr;
@@ -142,39 +109,20 @@ private:
     void SensorToggled(bool ticked);
     void OwnSensorsToggled(bool ticked);
 
-    // The pipe lists, when the user picks an entry or opens a range list.
+    // The return pipe follows the supply pipe's choices.
     void SupplyDiameterPicked();
     void SupplyRangePicked();
-    void ReturnDiameterPicked();
-    void ReturnRangePicked();
-    void RangeAboutToDropDown(const QComboBox* diameterList);
 
-    // One pipe's lists and own range.
-    struct Pipe {
-        TDropDownComboBox* diameter = nullptr;
-        TDropDownComboBox* range = nullptr;
-        QLineEdit* ownMin = nullptr;
-        QLineEdit* ownMax = nullptr;
-        std::vector<QWidget*> ownRange;  // the two edits and their four labels, shown or hidden together
-    };
-    void ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range, bool own, const QString& ownMin,
-                  const QString& ownMax);
-    void StorePipe(const Pipe& pipe, qint32& diameter, QString& range, bool& own, QString& ownMin,
-                   QString& ownMax) const;
-    void HideOwnRanges(bool clear);  // both pipes; `clear` empties the four edits too
-
+    // Enabled as far as the page decides: the page itself may be hidden or disabled.
     bool Enabled(const QWidget* widget) const;
-    bool Shown(const QWidget* widget) const;
 
     static void SetEnabled(const std::vector<QWidget*>& widgets, bool on);
-    static void SetVisible(const std::vector<QWidget*>& widgets, bool on);
 
     Dialogs& dialogs_;
     int type_ = 0;
-    // Controls that the rules enable, disable, show or hide together.
-    std::vector<QWidget*> supply_, return_;  // a pipe's lists and their labels
-    Pipe supplyPipe_, returnPipe_;
-    std::vector<QWidget*> ownLabels2_;           // the return pipe's own range labels
+    TPipeGroup* supply_ = nullptr;
+    TPipeGroup* return_ = nullptr;
+    // Controls that the rules enable or disable together.
     std::vector<QWidget*> channel1_, channel2_;  // litres per impulse: edit, arrows, label
     std::vector<QWidget*> signal_;               // the output signal radios
 };

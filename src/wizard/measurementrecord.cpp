@@ -1,32 +1,34 @@
 // The measurement page's share of the record operations (reset, show, store) and its checks.
 
-#include <QComboBox>
 #include "wizard/measurementpage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
 #include "common/decimal.h"
-#include "common/dialogs.h"
-#include "common/named.h"
-#include "order/systemtypes.h"
 #include "wizard/dropdowncombo.h"
-#include "wizard/flowranges.h"
-#include "wizard/pagelayout.h"
-#include "wizard/updown.h"
+#include "wizard/pipegroup.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stored choice of a pipe; the record's own-range flag, not its range text, shows the own range.
+void ShowPipe(TPipeGroup& pipe, qint32 diameter, const QString& range, bool own, const QString& ownMin,
+              const QString& ownMax) {
+    pipe.ShowChoice(diameter, range);
+    if (own) {
+        pipe.ShowOwnRange(true);
+        pipe.SetOwnRange(ownMin, ownMax);
+    }
+}
+
+}  // namespace
 
 // ---- Reset, show, store ----
 
@@ -38,13 +40,13 @@ void TMeasurementPage::ResetPage(int typeIndex) {
     el_mag_dr_RadioButton->setChecked(true);
     ElMagToggled(true);
     SetEnabled({impulse_dr_RadioButton, Label17}, kSystemTypes[type_].impulse_allowed);
-    Diam_t_ComboBox->setCurrentIndex(-1);
-    diap_1_ComboBox->clear();
-    SetEnabled(return_, two);
-    SetEnabled(ownLabels2_, two);
-    Diam_t_2_ComboBox->setCurrentIndex(-1);
-    diap_2_ComboBox->setCurrentIndex(-1);
-    HideOwnRanges(true);
+    for (TPipeGroup* pipe : {supply_, return_}) {
+        pipe->SetReverse(Reverse());
+    }
+    supply_->Reset(true);
+    return_->Reset();
+    return_->SetListsEnabled(two);
+    return_->SetOwnLabelsEnabled(two);
 
     is_p_CheckBox->setChecked(false);
     max_p_ComboBox->setCurrentIndex(max_p_ComboBox->findText(kDefaultPressure));
@@ -68,9 +70,9 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     } else {
         el_mag_dr_RadioButton->setChecked(true);
     }
-    SetEnabled(supply_, !impulse);
-    SetEnabled(return_, !impulse);
-    SetEnabled(ownLabels2_, !impulse);
+    supply_->SetListsEnabled(!impulse);
+    return_->SetListsEnabled(!impulse);
+    return_->SetOwnLabelsEnabled(!impulse);
 
     // 2. Litres per impulse, for the channels the record has; a longer text read from a file is cut
     // to the edit's length.
@@ -82,19 +84,19 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     SetEnabled(channel2_, channel2);
 
     // 3.-6. The pipes; with impulse meters they stay as the impulse rule left them.
-    HideOwnRanges(false);
+    supply_->ShowOwnRange(false);
+    return_->ShowOwnRange(false);
     if (!impulse) {
-        ShowPipe(supplyPipe_, r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1,
+        ShowPipe(*supply_, r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1,
                  r.another_diap_max_1);
-        SetEnabled(supply_, true);
+        supply_->SetListsEnabled(true);
         if (TwoChannel()) {
-            ShowPipe(returnPipe_, r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,
+            ShowPipe(*return_, r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,
                      r.another_diap_max_2);
-            SetEnabled(return_, true);
+            return_->SetListsEnabled(true);
         } else {
-            SetEnabled(return_, false);
-            Diam_t_2_ComboBox->setCurrentIndex(-1);
-            diap_2_ComboBox->setCurrentIndex(-1);
+            return_->SetListsEnabled(false);
+            return_->ClearChoice();
         }
     }
 
@@ -131,30 +133,6 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     }
 }
 
-// A pipe's lists show a stored choice; its own range shows when the record has one.
-void TMeasurementPage::ShowPipe(const Pipe& pipe, qint32 diameter, const QString& range, bool own,
-                                const QString& ownMin, const QString& ownMax) {
-    SelectLastEqual(pipe.diameter, QString::number(diameter));
-    FillRangeList(pipe.diameter, pipe.range, Reverse());
-    SelectLastEqual(pipe.range, range);
-    if (own) {
-        SetVisible(pipe.ownRange, true);
-        pipe.ownMin->setText(ownMin);  // a longer text from a file is cut to the edit's length
-        pipe.ownMax->setText(ownMax);
-    }
-}
-
-void TMeasurementPage::HideOwnRanges(bool clear) {
-    SetVisible(supplyPipe_.ownRange, false);
-    SetVisible(returnPipe_.ownRange, false);
-    if (clear) {
-        for (QLineEdit* edit : {another_diap_min_1_Edit, another_diap_max_1_Edit, another_diap_min_2_Edit,
-                                another_diap_max_2_Edit}) {
-            edit->clear();
-        }
-    }
-}
-
 void TMeasurementPage::StoreInto(TSystemParams& r) const {
     const TSystemType& type = kSystemTypes[type_];
     r.filled = true;
@@ -171,11 +149,10 @@ void TMeasurementPage::StoreInto(TSystemParams& r) const {
     r.t_cold_used = type.t_cold_used;
     r.t_2_without_d_r = type.t_2_without_d_r;
     if (el_mag_dr_RadioButton->isChecked()) {
-        StorePipe(supplyPipe_, r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1,
-                  r.another_diap_max_1);
-        if (Enabled(Diam_t_2_ComboBox)) {
-            StorePipe(returnPipe_, r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,
-                      r.another_diap_max_2);
+        supply_->Store(r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1, r.another_diap_max_1);
+        if (return_->Offered(this)) {
+            return_->Store(r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,
+                           r.another_diap_max_2);
         } else {
             r.one_channel = true;
         }
@@ -191,27 +168,11 @@ void TMeasurementPage::StoreInto(TSystemParams& r) const {
                                                        : 0;
 }
 
-void TMeasurementPage::StorePipe(const Pipe& pipe, qint32& diameter, QString& range, bool& own,
-                                 QString& ownMin, QString& ownMax) const {
-    diameter = LenientToInt(pipe.diameter->currentText());
-    range = pipe.range->currentText();
-    if (range == kOtherRange) {
-        own = true;
-        ownMin = pipe.ownMin->text();
-        ownMax = pipe.ownMax->text();
-    }
-}
-
 // ---- Leaving forward ----
 
 PageCheckResult TMeasurementPage::RunChecks() {
-    const auto below = [](const QLineEdit* max, const QLineEdit* min) {
-        return LenientToInt(max->text()) < LenientToInt(min->text());
-    };
-    QLineEdit* min1 = another_diap_min_1_Edit;
-    QLineEdit* max1 = another_diap_max_1_Edit;
-    QLineEdit* min2 = another_diap_min_2_Edit;
-    QLineEdit* max2 = another_diap_max_2_Edit;
+    const TPipeChecks supply = supply_->Checks(this);
+    const TPipeChecks back = return_->Checks(this);
     return RunPageChecks(
         dialogs_, this,
         {
@@ -219,33 +180,19 @@ PageCheckResult TMeasurementPage::RunChecks() {
              u"Не указано количество литров на импульс для подающего трубопровода."},
             {2, Enabled(litr_impulse_2_Edit), IsMissing(litr_impulse_2_Edit->text()), litr_impulse_2_Edit,
              u"Не указано количество литров на импульс для обратного трубопровода."},
-            {3, Enabled(Diam_t_ComboBox), IsMissing(Diam_t_ComboBox->currentText()), Diam_t_ComboBox,
-             u"Не указан диаметр подающего трубопровода."},
-            {4, Enabled(Diam_t_2_ComboBox), IsMissing(Diam_t_2_ComboBox->currentText()), Diam_t_2_ComboBox,
-             u"Не указан диаметр обратного трубопровода."},
-            {3, Enabled(diap_1_ComboBox), IsMissing(diap_1_ComboBox->currentText()), diap_1_ComboBox,
-             u"Не выбран диапазон расхода подающего трубопровода."},
-            {4, Enabled(diap_2_ComboBox), IsMissing(diap_2_ComboBox->currentText()), diap_2_ComboBox,
-             u"Не выбран диапазон расхода обратного трубопровода."},
-            {5, Shown(min1), IsMissing(min1->text()), min1,
-             u"Не указано минимальное значение диапазона подающего трубопровода."},
-            {6, Shown(max1), IsMissing(max1->text()), max1,
-             u"Не указано максимальное значение диапазона подающего трубопровода."},
-            {7, Shown(min2), IsMissing(min2->text()), min2,
-             u"Не указано минимальное значение диапазона обратного трубопровода."},
-            {8, Shown(max2), IsMissing(max2->text()), max2,
-             u"Не указано максимальное значение диапазона обратного трубопровода."},
-            {8, Shown(max2), below(max2, min2), max2,
-             u"Максимальное значение диапазона обратного трубопровода меньше минимального."},
-            {8, Shown(min1), below(max1, min1), max1,
-             u"Максимальное значение диапазона подающего трубопровода меньше минимального."},
+            supply.diameter,
+            back.diameter,
+            supply.range,
+            back.range,
+            supply.ownMin,
+            supply.ownMax,
+            back.ownMin,
+            back.ownMax,
+            back.reversed,
+            supply.reversed,
         });
 }
 
 int TMeasurementPage::SupplyDiameter() const {
-    return LenientToInt(Diam_t_ComboBox->currentText());
+    return LenientToInt(supply_->DiameterText());
 }
-
-// ---- Control groups ----
-
-// Enabled and shown as far as the page decides: the page itself may be hidden or disabled.

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,19 +16,20 @@
 #include <limits>
 
 #include "common/decimal.h"
-#include "common/dialogs.h"
 #include "common/named.h"
 #include "order/systemtypes.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/pageframe.h"
+#include "wizard/pipegroup.h"
 #include "wizard/updown.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 // Thermometer lengths in mm. The cold-water list never offers the last one.
-const QStringList kLengths = {QStringLiteral("60"),  QStringLiteral("80"),  QStringLiteral("100"),
-                              QStringLiteral("120"), QStringLiteral("160"), QStringLiteral("200")};
+const QStringList kLengths = {u"60"_s, u"80"_s, u"100"_s, u"120"_s, u"160"_s, u"200"_s};
 QStringList ColdLengths() {
     return kLengths.mid(0, kLengths.size() - 1);
 }
@@ -79,7 +79,7 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
 }  // namespace
 
 TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("Panel4"));
+    setObjectName(u"Panel4"_s);
 
     // Created in visual order, so that Tab follows the layout: the picture with the temperature
     // measurement below it, the heading and the additional channel on the right.
@@ -127,29 +127,27 @@ QWidget* TTemperaturePage::BuildPicture() {
 }
 
 QGroupBox* TTemperaturePage::BuildTemperature() {
-    GroupBox8 = Named(new QGroupBox(QStringLiteral("Измерение температуры"), this), "GroupBox8");
-    length_term_Label = WrappedLabel(
-        Named(new QLabel(QStringLiteral("Длина подключаемых термопреобразователей сопротивления"), GroupBox8),
-              "length_term_Label"));
+    GroupBox8 = Named(new QGroupBox(u"Измерение температуры"_s, this), "GroupBox8");
+    length_term_Label =
+        WrappedLabel(Named(new QLabel(u"Длина подключаемых термопреобразователей сопротивления"_s, GroupBox8),
+                           "length_term_Label"));
     length_term_ComboBox = List(Named(new QComboBox(GroupBox8), "length_term_ComboBox"), kLengths, 60);
-    length_term_unit_Label = Named(new QLabel(QStringLiteral("мм"), GroupBox8), "length_term_unit_Label");
+    length_term_unit_Label = Named(new QLabel(u"мм"_s, GroupBox8), "length_term_unit_Label");
     Label38 = WrappedLabel(
-        Named(new QLabel(QStringLiteral("Температура холодной воды используемая в вычислениях"), GroupBox8),
-              "Label38"));
+        Named(new QLabel(u"Температура холодной воды используемая в вычислениях"_s, GroupBox8), "Label38"));
     temperature_const_RadioButton =
-        Named(new QRadioButton(QStringLiteral("константа"), GroupBox8), "temperature_const_RadioButton");
-    temperature_var_RadioButton = Named(new QRadioButton(QStringLiteral("измеренное значение"), GroupBox8),
-                                        "temperature_var_RadioButton");
+        Named(new QRadioButton(u"константа"_s, GroupBox8), "temperature_const_RadioButton");
+    temperature_var_RadioButton =
+        Named(new QRadioButton(u"измеренное значение"_s, GroupBox8), "temperature_var_RadioButton");
     Label21 = WrappedLabel(Named(
-        new QLabel(QStringLiteral("Длина подключаемых термопреобразователей сопротивления для холодной воды"),
-                   GroupBox8),
+        new QLabel(u"Длина подключаемых термопреобразователей сопротивления для холодной воды"_s, GroupBox8),
         "Label21"));
     length_term_cold_ComboBox = List(Named(new QComboBox(GroupBox8), "length_term_cold_ComboBox"), {}, 60);
-    Label35 = Named(new QLabel(QStringLiteral("мм"), GroupBox8), "Label35");
+    Label35 = Named(new QLabel(u"мм"_s, GroupBox8), "Label35");
 
-    cold_group_ = new QButtonGroup(this);
-    cold_group_->addButton(temperature_const_RadioButton);
-    cold_group_->addButton(temperature_var_RadioButton);
+    auto* cold = new QButtonGroup(this);
+    cold->addButton(temperature_const_RadioButton);
+    cold->addButton(temperature_var_RadioButton);
 
     auto* layout = new QVBoxLayout(GroupBox8);
     layout->setSpacing(3);
@@ -158,49 +156,44 @@ QGroupBox* TTemperaturePage::BuildTemperature() {
     layout->addLayout(length);
     layout->addWidget(Label38);
     layout->addLayout(Row({temperature_const_RadioButton, temperature_var_RadioButton}));
-    auto* cold = Row({Label21, length_term_cold_ComboBox, Label35}, false);
-    cold->setStretch(0, 1);
-    layout->addLayout(cold);
+    auto* coldLength = Row({Label21, length_term_cold_ComboBox, Label35}, false);
+    coldLength->setStretch(0, 1);
+    layout->addLayout(coldLength);
     return GroupBox8;
 }
 
 QGroupBox* TTemperaturePage::BuildChannel() {
     GroupBox19 = Named(new QGroupBox(this), "GroupBox19");
     dop_channel_CheckBox =
-        Named(new QCheckBox(QStringLiteral("Требуется дополнительный канал расхода(например подпитка):"),
-                            GroupBox19),
+        Named(new QCheckBox(u"Требуется дополнительный канал расхода(например подпитка):"_s, GroupBox19),
               "dop_channel_CheckBox");
     dop_channel_GroupBox = Named(new QGroupBox(GroupBox19), "dop_channel_GroupBox");
     dop_channel_GroupBox->setFlat(true);
 
-    kind_dop_channel_1_RadioButton = Named(new QRadioButton(QStringLiteral("Подпитка"), dop_channel_GroupBox),
-                                           "kind_dop_channel_1_RadioButton");
-    kind_dop_channel_2_RadioButton = Named(new QRadioButton(QStringLiteral("ГВС"), dop_channel_GroupBox),
-                                           "kind_dop_channel_2_RadioButton");
-    kind_dop_channel_3_RadioButton = Named(new QRadioButton(QStringLiteral("Расход"), dop_channel_GroupBox),
-                                           "kind_dop_channel_3_RadioButton");
-    kind_group_ = new QButtonGroup(this);
+    kind_dop_channel_1_RadioButton =
+        Named(new QRadioButton(u"Подпитка"_s, dop_channel_GroupBox), "kind_dop_channel_1_RadioButton");
+    kind_dop_channel_2_RadioButton =
+        Named(new QRadioButton(u"ГВС"_s, dop_channel_GroupBox), "kind_dop_channel_2_RadioButton");
+    kind_dop_channel_3_RadioButton =
+        Named(new QRadioButton(u"Расход"_s, dop_channel_GroupBox), "kind_dop_channel_3_RadioButton");
+    auto* kinds = new QButtonGroup(this);
     for (QRadioButton* radio :
          {kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}) {
-        kind_group_->addButton(radio);
+        kinds->addButton(radio);
     }
 
-    GroupBox21 =
-        Named(new QGroupBox(QStringLiteral("Измерение расхода"), dop_channel_GroupBox), "GroupBox21");
-    mass_RadioButton =
-        Named(new QRadioButton(QStringLiteral("масса(тонны)"), GroupBox21), "mass_RadioButton");
-    volume_RadioButton =
-        Named(new QRadioButton(QStringLiteral("объем (м3)"), GroupBox21), "volume_RadioButton");
-    mass_group_ = new QButtonGroup(this);
-    mass_group_->addButton(mass_RadioButton);
-    mass_group_->addButton(volume_RadioButton);
-    GroupBox22 = Named(new QGroupBox(QStringLiteral("Измерение температуры"), GroupBox21), "GroupBox22");
+    GroupBox21 = Named(new QGroupBox(u"Измерение расхода"_s, dop_channel_GroupBox), "GroupBox21");
+    mass_RadioButton = Named(new QRadioButton(u"масса(тонны)"_s, GroupBox21), "mass_RadioButton");
+    volume_RadioButton = Named(new QRadioButton(u"объем (м3)"_s, GroupBox21), "volume_RadioButton");
+    auto* measures = new QButtonGroup(this);
+    measures->addButton(mass_RadioButton);
+    measures->addButton(volume_RadioButton);
+    GroupBox22 = Named(new QGroupBox(u"Измерение температуры"_s, GroupBox21), "GroupBox22");
     Label82 = WrappedLabel(Named(
-        new QLabel(QStringLiteral("Длина подключаемых термопреобразователей сопротивления"), GroupBox22),
-        "Label82"));
+        new QLabel(u"Длина подключаемых термопреобразователей сопротивления"_s, GroupBox22), "Label82"));
     length_term_dop_ComboBox =
         List(Named(new QComboBox(GroupBox22), "length_term_dop_ComboBox"), kLengths, 60);
-    Label81 = Named(new QLabel(QStringLiteral("мм"), GroupBox22), "Label81");
+    Label81 = Named(new QLabel(u"мм"_s, GroupBox22), "Label81");
     auto* thermometer = new QHBoxLayout(GroupBox22);
     thermometer->setContentsMargins(6, 2, 6, 4);
     thermometer->addWidget(Label82, 1);
@@ -231,21 +224,18 @@ QGroupBox* TTemperaturePage::BuildChannel() {
 }
 
 QGroupBox* TTemperaturePage::BuildSensors() {
-    GroupBox23 = Named(new QGroupBox(QStringLiteral("Подключаемые датчики расхода"), dop_channel_GroupBox),
-                       "GroupBox23");
+    GroupBox23 = Named(new QGroupBox(u"Подключаемые датчики расхода"_s, dop_channel_GroupBox), "GroupBox23");
     el_mag_d_r_dop_RadioButton =
-        Named(new QRadioButton(QStringLiteral("Используются электромагнитные датчики расхода"), GroupBox23),
+        Named(new QRadioButton(u"Используются электромагнитные датчики расхода"_s, GroupBox23),
               "el_mag_d_r_dop_RadioButton");
     impulse_d_r_dop_RadioButton =
-        Named(new QRadioButton(QStringLiteral("Используются импульсные расходомеры сторонних"), GroupBox23),
+        Named(new QRadioButton(u"Используются импульсные расходомеры сторонних"_s, GroupBox23),
               "impulse_d_r_dop_RadioButton");
-    impulse_maker_Label =
-        Named(new QLabel(QStringLiteral("производителей"), GroupBox23), "impulse_maker_Label");
-    sensor_group_ = new QButtonGroup(this);
-    sensor_group_->addButton(el_mag_d_r_dop_RadioButton);
-    sensor_group_->addButton(impulse_d_r_dop_RadioButton);
-    Label83 = Named(new QLabel(QStringLiteral("Нормированное количество литров на один импульс"), GroupBox23),
-                    "Label83");
+    impulse_maker_Label = Named(new QLabel(u"производителей"_s, GroupBox23), "impulse_maker_Label");
+    auto* sensors = new QButtonGroup(this);
+    sensors->addButton(el_mag_d_r_dop_RadioButton);
+    sensors->addButton(impulse_d_r_dop_RadioButton);
+    Label83 = Named(new QLabel(u"Нормированное количество литров на один импульс"_s, GroupBox23), "Label83");
     litr_impulse_dop_Edit = Named(new QLineEdit(GroupBox23), "litr_impulse_dop_Edit");
     litr_impulse_dop_Edit->setMaxLength(kLitresTextLength);
     litr_impulse_dop_Edit->setFixedWidth(60);
@@ -265,56 +255,9 @@ QGroupBox* TTemperaturePage::BuildSensors() {
         impulse_d_r_dop_RadioButton->fontMetrics().horizontalAdvance(impulse_d_r_dop_RadioButton->text()));
     layout->addWidget(impulse_maker_Label);
     layout->addLayout(litres);
-    layout->addWidget(BuildPipe());
+    pipe_ = new TPipeGroup(PipeRole::Channel, dialogs_, GroupBox23);
+    layout->addWidget(pipe_);
     return GroupBox23;
-}
-
-QGroupBox* TTemperaturePage::BuildPipe() {
-    GroupBox25 = Named(new QGroupBox(QStringLiteral("Подающий трубопровод"), GroupBox23), "GroupBox25");
-    diam_t_dop_Label =
-        Named(new QLabel(QStringLiteral("диаметр трубопровода"), GroupBox25), "diam_t_dop_Label");
-    diam_t_dop_ComboBox = List(Named(new QComboBox(GroupBox25), "diam_t_dop_ComboBox"), DiameterItems(), 60);
-    diam_t_dop_unit_Label = Named(new QLabel(QStringLiteral("мм"), GroupBox25), "diam_t_dop_unit_Label");
-    diap_standard_Label = Named(new QLabel(QStringLiteral("стандартный"), GroupBox25), "diap_standard_Label");
-    diap_change_Label =
-        Named(new QLabel(QStringLiteral("диапазон изменения"), GroupBox25), "diap_change_Label");
-    diap_units_Label = Named(new QLabel(QStringLiteral("расхода (м3/час)"), GroupBox25), "diap_units_Label");
-    diap_min_Label = Named(new QLabel(QStringLiteral("min"), GroupBox25), "diap_min_Label");
-    diap_max_Label = Named(new QLabel(QStringLiteral("max"), GroupBox25), "diap_max_Label");
-    diap_p_dop_ComboBox = Named(new TDropDownComboBox(GroupBox25), "diap_p_dop_ComboBox");
-    diap_p_dop_ComboBox->setFixedWidth(170);
-    auto* ownRow = new QWidget(GroupBox25);  // keeps its height while the own range is hidden
-    ownRow->setFixedHeight(26);
-    Label92 = Named(new QLabel(QStringLiteral("другой диапазон (м3/час)"), ownRow), "Label92");
-    Label94 = Named(new QLabel(QStringLiteral("min"), ownRow), "Label94");
-    another_diap_min_dop_Edit = Named(new QLineEdit(ownRow), "another_diap_min_dop_Edit");
-    Label95 = Named(new QLabel(QStringLiteral("max"), ownRow), "Label95");
-    another_diap_max_dop_Edit = Named(new QLineEdit(ownRow), "another_diap_max_dop_Edit");
-    for (QLineEdit* edit : {another_diap_min_dop_Edit, another_diap_max_dop_Edit}) {
-        edit->setMaxLength(kShortTextCapacity);
-        edit->setFixedWidth(45);
-    }
-
-    // Diameter, then the range list under its caption with "min" and "max" over the two numbers
-    // of a row, then the own range.
-    auto* layout = new QVBoxLayout(GroupBox25);
-    layout->setContentsMargins(6, 2, 6, 4);
-    layout->setSpacing(2);
-    layout->addLayout(Row({diam_t_dop_Label, diam_t_dop_ComboBox, diam_t_dop_unit_Label}));
-    layout->addLayout(Row({diap_standard_Label, diap_change_Label, diap_units_Label}));
-    auto* minMax = new QHBoxLayout;
-    minMax->addSpacing(40);
-    minMax->addWidget(diap_min_Label);
-    minMax->addSpacing(40);
-    minMax->addWidget(diap_max_Label);
-    minMax->addStretch();
-    layout->addLayout(minMax);
-    layout->addLayout(Row({diap_p_dop_ComboBox}));
-    auto* own = Row({Label92, Label94, another_diap_min_dop_Edit, Label95, another_diap_max_dop_Edit});
-    own->setContentsMargins(0, 0, 0, 0);
-    ownRow->setLayout(own);
-    layout->addWidget(ownRow);
-    return GroupBox25;
 }
 
 void TTemperaturePage::Connect() {
@@ -345,10 +288,6 @@ void TTemperaturePage::Connect() {
     connect(litr_impulse_dop_UpDown, &TUpDown::clicked, this, [this](bool up) {
         StepText(litr_impulse_dop_Edit, up, kMaxLitresPerImpulse, WriteBack::Always);
     });
-    connect(diam_t_dop_ComboBox, &QComboBox::activated, this, &TTemperaturePage::DiameterDopChanged);
-    connect(diap_p_dop_ComboBox, &QComboBox::activated, this, &TTemperaturePage::RangeDopChanged);
-    connect(diap_p_dop_ComboBox, &TDropDownComboBox::aboutToDropDown, this,
-            &TTemperaturePage::RangeDopAboutToDropDown);
 }
 
 void TTemperaturePage::SetColdChoice(bool measured, const QString* own) {
@@ -365,34 +304,9 @@ void TTemperaturePage::SetThermometerDopEnabled(bool enabled) {
 }
 
 void TTemperaturePage::SetImpulseDop(bool impulse) {
-    litr_impulse_dop_Edit->setText(QStringLiteral("0"));
+    litr_impulse_dop_Edit->setText(u"0"_s);
     SetEnabled({Label83, litr_impulse_dop_Edit, litr_impulse_dop_UpDown}, impulse);
-    GroupBox25->setVisible(!impulse);
-}
-
-void TTemperaturePage::ShowOwnRange(bool shown) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             Label92, Label94, Label95, another_diap_min_dop_Edit, another_diap_max_dop_Edit}) {
-        widget->setVisible(shown);
-    }
-}
-
-void TTemperaturePage::DiameterDopChanged() {
-    FillRangeList(diam_t_dop_ComboBox, diap_p_dop_ComboBox, false);
-    // The user picks the channel's range; none is proposed.
-    diap_p_dop_ComboBox->setCurrentIndex(-1);
-    RangeDopChanged();
-}
-
-void TTemperaturePage::RangeDopChanged() {
-    ShowOwnRange(diap_p_dop_ComboBox->currentText() == kOtherRange);
-}
-
-void TTemperaturePage::RangeDopAboutToDropDown() {
-    if (diam_t_dop_ComboBox->currentText().isEmpty()) {
-        ShowMessage(dialogs_, this, QCoreApplication::applicationName(),
-                    QStringLiteral("Укажите диаметр трубопровода"));
-    }
+    pipe_->setVisible(!impulse);
 }
 
 void TTemperaturePage::FillColdList(const QString* own) {
@@ -426,12 +340,7 @@ void TTemperaturePage::ResetPage(int typeIndex, const QString& earlierColdLength
 
     el_mag_d_r_dop_RadioButton->setChecked(true);
     SetImpulseDop(false);
-    diam_t_dop_ComboBox->setCurrentIndex(-1);
-    diap_p_dop_ComboBox->setCurrentIndex(-1);
-
-    ShowOwnRange(false);
-    another_diap_min_dop_Edit->clear();
-    another_diap_max_dop_Edit->clear();
+    pipe_->Reset();
 }
 
 void TTemperaturePage::ShowRecord(const TSystemParams& r) {
@@ -461,14 +370,12 @@ void TTemperaturePage::ShowRecord(const TSystemParams& r) {
         litr_impulse_dop_Edit->setText(QString::number(r.litr_impulse_dop));
         return;
     }
-    SelectText(diam_t_dop_ComboBox, QString::number(r.diam_t_dop));
-    FillRangeList(diam_t_dop_ComboBox, diap_p_dop_ComboBox, false);
-    SelectText(diap_p_dop_ComboBox, r.another_diap_dop ? kOtherRange : r.diap_p_dop);
+    // The record's own-range flag chooses "другой"; the chosen text shows the own range.
+    pipe_->ShowChoice(r.diam_t_dop, r.another_diap_dop ? kOtherRange : r.diap_p_dop);
     if (r.another_diap_dop) {
-        another_diap_min_dop_Edit->setText(r.another_diap_min_dop);
-        another_diap_max_dop_Edit->setText(r.another_diap_max_dop);
+        pipe_->SetOwnRange(r.another_diap_min_dop, r.another_diap_max_dop);
     }
-    RangeDopChanged();
+    pipe_->ShowOwnRange(pipe_->OtherChosen());
 }
 
 void TTemperaturePage::StoreInto(TSystemParams& r) const {
@@ -494,30 +401,16 @@ void TTemperaturePage::StoreInto(TSystemParams& r) const {
         r.litr_impulse_dop = LenientToInt(litr_impulse_dop_Edit->text());
         return;
     }
-    r.diam_t_dop = LenientToInt(diam_t_dop_ComboBox->currentText());
-    r.diap_p_dop = diap_p_dop_ComboBox->currentText();
-    r.another_diap_dop = r.diap_p_dop == kOtherRange;
-    if (r.another_diap_dop) {
-        r.another_diap_min_dop = another_diap_min_dop_Edit->text();
-        r.another_diap_max_dop = another_diap_max_dop_Edit->text();
-    }
+    pipe_->Store(r.diam_t_dop, r.diap_p_dop, r.another_diap_dop, r.another_diap_min_dop,
+                 r.another_diap_max_dop);
 }
 
 bool TTemperaturePage::ChannelShown() const {
     return !dop_channel_GroupBox->isHidden();
 }
 
-bool TTemperaturePage::PipeChecked() const {
-    return ChannelShown() && !GroupBox25->isHidden();
-}
-
-bool TTemperaturePage::OwnRangeChecked() const {
-    return PipeChecked() && !another_diap_min_dop_Edit->isHidden();
-}
-
 PageCheckResult TTemperaturePage::RunChecks() {
-    const QString min = another_diap_min_dop_Edit->text();
-    const QString max = another_diap_max_dop_Edit->text();
+    const TPipeChecks pipe = pipe_->Checks(this);
     return RunPageChecks(
         dialogs_, this,
         {
@@ -526,16 +419,11 @@ PageCheckResult TTemperaturePage::RunChecks() {
             {9, ChannelShown() && litr_impulse_dop_Edit->isEnabled(),
              IsMissing(litr_impulse_dop_Edit->text()), litr_impulse_dop_Edit,
              u"Не указано количество литров на импульс для дополнительного канала."},
-            {10, PipeChecked(), IsMissing(diam_t_dop_ComboBox->currentText()), diam_t_dop_ComboBox,
-             u"Не указан диаметр трубопровода дополнительного канала."},
-            {11, PipeChecked(), IsMissing(diap_p_dop_ComboBox->currentText()), diap_p_dop_ComboBox,
-             u"Не выбран диапазон расхода дополнительного канала."},
-            {12, OwnRangeChecked(), IsMissing(min), another_diap_min_dop_Edit,
-             u"Не указано минимальное значение диапазона дополнительного канала."},
-            {13, OwnRangeChecked(), IsMissing(max), another_diap_max_dop_Edit,
-             u"Не указано максимальное значение диапазона дополнительного канала."},
-            {14, OwnRangeChecked(), LenientToInt(max) < LenientToInt(min), another_diap_max_dop_Edit,
-             u"Максимальное значение диапазона дополнительного канала меньше минимального."},
+            pipe.diameter,
+            pipe.range,
+            pipe.ownMin,
+            pipe.ownMax,
+            pipe.reversed,
         });
 }
 

@@ -7,7 +7,6 @@
 #include "wizard/walkdialogs.h"
 
 class Dialogs;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -15,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TDropDownComboBox;
+class TPipeGroup;
 class TUpDown;
 
 // The second page of every system: thermometer lengths, the cold-water temperature and the
@@ -77,21 +76,6 @@ public:
     QLabel* Label83 = nullptr;
     QLineEdit* litr_impulse_dop_Edit = nullptr;
     TUpDown* litr_impulse_dop_UpDown = nullptr;
-    QGroupBox* GroupBox25 = nullptr;
-    QLabel* diam_t_dop_Label = nullptr;
-    QComboBox* diam_t_dop_ComboBox = nullptr;
-    QLabel* diam_t_dop_unit_Label = nullptr;
-    QLabel* diap_standard_Label = nullptr;
-    QLabel* diap_change_Label = nullptr;
-    QLabel* diap_units_Label = nullptr;
-    QLabel* diap_min_Label = nullptr;
-    QLabel* diap_max_Label = nullptr;
-    TDropDownComboBox* diap_p_dop_ComboBox = nullptr;
-    QLabel* Label92 = nullptr;
-    QLabel* Label94 = nullptr;
-    QLabel* Label95 = nullptr;
-    QLineEdit* another_diap_min_dop_Edit = nullptr;
-    QLineEdit* another_diap_max_dop_Edit = nullptr;
 
     QPushButton* BackButton3 = nullptr;
     QPushButton* NextButton3 = nullptr;
@@ -102,31 +86,21 @@ private:
     QGroupBox* BuildTemperature();
     QGroupBox* BuildChannel();
     QGroupBox* BuildSensors();
-    QGroupBox* BuildPipe();
     void Connect();
 
     // The control rules; code that changes a choice runs them as the user's click does.
     void SetColdChoice(bool measured, const QString* own = nullptr);
     void SetThermometerDopEnabled(bool enabled);
     void SetImpulseDop(bool impulse);
-    void ShowOwnRange(bool shown);
-    void DiameterDopChanged();
-    void RangeDopChanged();
-    void RangeDopAboutToDropDown();
 
     // The cold-water list: the earlier systems' length alone and selected (a shown record offers
     // its `own` instead), or the lengths to choose from with `own`, when given, selected.
     void FillColdList(const QString* own);
     bool ChannelShown() const;
-    bool PipeChecked() const;
-    bool OwnRangeChecked() const;
 
     Dialogs& dialogs_;
     QString earlier_cold_length_;
-    QButtonGroup* cold_group_ = nullptr;
-    QButtonGroup* kind_group_ = nullptr;
-    QButtonGroup* mass_group_ = nullptr;
-    QButtonGroup* sensor_group_ = nullptr;
+    TPipeGroup* pipe_ = nullptr;  // the additional channel's pipe
 };
 
 // The cold-water thermometer length of the last of the systems before system n (1-based) that has

@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "fakedialogs.h"
+#include "findcontrol.h"
 #include "order/systemtypes.h"
 #include "pick.h"
+#include "wizard/dropdowncombo.h"
 #include "wizard/measurementpage.h"
 
 // A measurement page of its own, with a scripted Dialogs, and what the tests ask of it.
@@ -33,24 +35,41 @@ struct Page {
 
     explicit Page(const char* type) { page.ResetPage(TypeIndex(type)); }
 
+    template <typename T = QWidget>
+    T* Find(const char* name) const {
+        return FindControl<T>(page, name);
+    }
+
+    // The pipes' controls.
+    TDropDownComboBox* const Diam_t_ComboBox = Find<TDropDownComboBox>("Diam_t_ComboBox");
+    TDropDownComboBox* const diap_1_ComboBox = Find<TDropDownComboBox>("diap_1_ComboBox");
+    QLineEdit* const another_diap_min_1_Edit = Find<QLineEdit>("another_diap_min_1_Edit");
+    QLineEdit* const another_diap_max_1_Edit = Find<QLineEdit>("another_diap_max_1_Edit");
+    TDropDownComboBox* const Diam_t_2_ComboBox = Find<TDropDownComboBox>("Diam_t_2_ComboBox");
+    TDropDownComboBox* const diap_2_ComboBox = Find<TDropDownComboBox>("diap_2_ComboBox");
+    QLineEdit* const another_diap_min_2_Edit = Find<QLineEdit>("another_diap_min_2_Edit");
+    QLineEdit* const another_diap_max_2_Edit = Find<QLineEdit>("another_diap_max_2_Edit");
+
     bool Enabled(const QWidget* w) const { return w->isEnabledTo(&page); }
     bool Shown(const QWidget* w) const { return w->isVisibleTo(&page); }
-    bool OwnSupplyShown() const { return Shown(page.another_diap_min_1_Edit) && Shown(page.Label39); }
-    bool OwnReturnShown() const { return Shown(page.another_diap_max_2_Edit) && Shown(page.Label77); }
+    bool OwnSupplyShown() const { return Shown(another_diap_min_1_Edit) && Shown(Find("Label39")); }
+    bool OwnReturnShown() const { return Shown(another_diap_max_2_Edit) && Shown(Find("Label77")); }
     bool AllEnabled(std::initializer_list<const QWidget*> widgets, bool on) const {
         return std::all_of(widgets.begin(), widgets.end(),
                            [&](const QWidget* w) { return Enabled(w) == on; });
     }
+    bool AllEnabled(std::initializer_list<const char*> names, bool on) const {
+        return std::all_of(names.begin(), names.end(),
+                           [&](const char* name) { return Enabled(Find(name)) == on; });
+    }
     bool SupplyEnabled(bool on) const {
-        const TMeasurementPage& p = page;
-        return AllEnabled({p.Diam_t_ComboBox, p.diap_1_ComboBox, p.Label54, p.Label55, p.Label40, p.Label56,
-                           p.Label57, p.Label62, p.Label63},
+        return AllEnabled({"Diam_t_ComboBox", "diap_1_ComboBox", "Label54", "Label55", "Label40", "Label56",
+                           "Label57", "Label62", "Label63"},
                           on);
     }
     bool ReturnEnabled(bool on) const {
-        const TMeasurementPage& p = page;
-        return AllEnabled({p.Diam_t_2_ComboBox, p.diap_2_ComboBox, p.Label20, p.Label32, p.Label155,
-                           p.Label33, p.Label41, p.Label42, p.Label43},
+        return AllEnabled({"Diam_t_2_ComboBox", "diap_2_ComboBox", "Label20", "Label32", "Label155",
+                           "Label33", "Label41", "Label42", "Label43"},
                           on);
     }
     bool Channel1Enabled(bool on) const {

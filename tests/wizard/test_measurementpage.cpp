@@ -69,53 +69,52 @@ void TestMeasurementPage::rangeListFollowsDiameter() {
     QFETCH(QString, diameter);
     QFETCH(QStringList, rows);
     Page p(type.toLatin1().constData());
-    Pick(p.page.Diam_t_ComboBox, diameter);
+    Pick(p.Diam_t_ComboBox, diameter);
     QStringList shown;
-    for (int i = 0; i < p.page.diap_1_ComboBox->count(); ++i) {
-        shown << p.page.diap_1_ComboBox->itemText(i);
+    for (int i = 0; i < p.diap_1_ComboBox->count(); ++i) {
+        shown << p.diap_1_ComboBox->itemText(i);
     }
     QCOMPARE(shown, rows);
     // The rows' spacing lines their columns up only in a fixed-width face.
-    QVERIFY(QFontInfo(p.page.diap_1_ComboBox->font()).fixedPitch());
-    QCOMPARE(p.page.diap_1_ComboBox->fontMetrics().horizontalAdvance(u"1"_s),
-             p.page.diap_1_ComboBox->fontMetrics().horizontalAdvance(u"Д"_s));
-    QCOMPARE(p.page.diap_1_ComboBox->currentIndex(), 0);
+    QVERIFY(QFontInfo(p.diap_1_ComboBox->font()).fixedPitch());
+    QCOMPARE(p.diap_1_ComboBox->fontMetrics().horizontalAdvance(u"1"_s),
+             p.diap_1_ComboBox->fontMetrics().horizontalAdvance(u"Д"_s));
+    QCOMPARE(p.diap_1_ComboBox->currentIndex(), 0);
     QCOMPARE(p.page.SupplyDiameter(), diameter.toInt());
     QVERIFY(!p.OwnSupplyShown());
 }
 
 void TestMeasurementPage::returnPipeFollowsSupplyPipe() {
     Page p("oz2c");
-    TMeasurementPage& m = p.page;
-    Pick(m.Diam_t_ComboBox, u"80"_s);
-    QCOMPARE(m.Diam_t_2_ComboBox->currentText(), u"80"_s);
-    QCOMPARE(m.diap_1_ComboBox->currentText(), u"Д0   0.2   -   100"_s);
-    QCOMPARE(m.diap_2_ComboBox->currentText(), u"Д0   0.2   -   100"_s);
+    Pick(p.Diam_t_ComboBox, u"80"_s);
+    QCOMPARE(p.Diam_t_2_ComboBox->currentText(), u"80"_s);
+    QCOMPARE(p.diap_1_ComboBox->currentText(), u"Д0   0.2   -   100"_s);
+    QCOMPARE(p.diap_2_ComboBox->currentText(), u"Д0   0.2   -   100"_s);
 
     // Equal diameters: the return pipe follows the supply range, own range included.
-    Pick(m.diap_1_ComboBox, kOther);
-    QCOMPARE(m.diap_2_ComboBox->currentText(), kOther);
+    Pick(p.diap_1_ComboBox, kOther);
+    QCOMPARE(p.diap_2_ComboBox->currentText(), kOther);
     QVERIFY(p.OwnSupplyShown());
     QVERIFY(p.OwnReturnShown());
 
     // Different diameters: each pipe keeps its own choice.
-    Pick(m.Diam_t_2_ComboBox, u"50"_s);
-    QCOMPARE(m.diap_2_ComboBox->currentText(), u"Д0   0.08  -   40"_s);
+    Pick(p.Diam_t_2_ComboBox, u"50"_s);
+    QCOMPARE(p.diap_2_ComboBox->currentText(), u"Д0   0.08  -   40"_s);
     QVERIFY(!p.OwnReturnShown());
     QVERIFY(p.OwnSupplyShown());
-    Pick(m.diap_1_ComboBox, u"Д1   0.25  -   60"_s);
+    Pick(p.diap_1_ComboBox, u"Д1   0.25  -   60"_s);
     QVERIFY(!p.OwnSupplyShown());
-    Pick(m.diap_1_ComboBox, kOther);
+    Pick(p.diap_1_ComboBox, kOther);
     QVERIFY(p.OwnSupplyShown());
     QVERIFY(!p.OwnReturnShown());
-    QCOMPARE(m.diap_2_ComboBox->currentText(), u"Д0   0.08  -   40"_s);
-    Pick(m.diap_2_ComboBox, kOther);
+    QCOMPARE(p.diap_2_ComboBox->currentText(), u"Д0   0.08  -   40"_s);
+    Pick(p.diap_2_ComboBox, kOther);
     QVERIFY(p.OwnReturnShown());
 
     // A new supply diameter brings both pipes back to the first standard row.
-    Pick(m.Diam_t_ComboBox, u"40"_s);
-    QCOMPARE(m.Diam_t_2_ComboBox->currentText(), u"40"_s);
-    QCOMPARE(m.diap_2_ComboBox->currentText(), u"Д0   0.07  -   30"_s);
+    Pick(p.Diam_t_ComboBox, u"40"_s);
+    QCOMPARE(p.Diam_t_2_ComboBox->currentText(), u"40"_s);
+    QCOMPARE(p.diap_2_ComboBox->currentText(), u"Д0   0.07  -   30"_s);
     QVERIFY(!p.OwnSupplyShown());
     QVERIFY(!p.OwnReturnShown());
 }
@@ -123,15 +122,15 @@ void TestMeasurementPage::returnPipeFollowsSupplyPipe() {
 void TestMeasurementPage::oneChannelLeavesReturnPipeAlone() {
     Page p("oz2c");
     TMeasurementPage& m = p.page;
-    Pick(m.Diam_t_ComboBox, u"80"_s);
+    Pick(p.Diam_t_ComboBox, u"80"_s);
     m.ResetPage(TypeIndex("gvst"));
-    const int returnRows = m.diap_2_ComboBox->count();
+    const int returnRows = p.diap_2_ComboBox->count();
     QVERIFY(returnRows > 0);  // the reset keeps the return range list's entries
-    Pick(m.Diam_t_ComboBox, u"50"_s);
-    Pick(m.diap_1_ComboBox, kOther);
-    QCOMPARE(m.Diam_t_2_ComboBox->currentIndex(), -1);
-    QCOMPARE(m.diap_2_ComboBox->currentIndex(), -1);
-    QCOMPARE(m.diap_2_ComboBox->count(), returnRows);
+    Pick(p.Diam_t_ComboBox, u"50"_s);
+    Pick(p.diap_1_ComboBox, kOther);
+    QCOMPARE(p.Diam_t_2_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.diap_2_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.diap_2_ComboBox->count(), returnRows);
     QVERIFY(p.ReturnEnabled(false));
     QVERIFY(!p.OwnReturnShown());
 }
@@ -141,7 +140,7 @@ void TestMeasurementPage::rangeListAsksForDiameter() {
     TMeasurementPage& m = p.page;
     m.resize(798, 598);
     m.show();
-    for (TDropDownComboBox* list : {m.diap_1_ComboBox, m.diap_2_ComboBox}) {
+    for (TDropDownComboBox* list : {p.diap_1_ComboBox, p.diap_2_ComboBox}) {
         list->showPopup();
         list->hidePopup();
     }
@@ -149,24 +148,24 @@ void TestMeasurementPage::rangeListAsksForDiameter() {
     for (const FakeDialogs::Shown& shown : p.dialogs.shown) {
         QCOMPARE(shown.text, u"Укажите диаметр трубопровода"_s);
     }
-    QCOMPARE(m.diap_1_ComboBox->count(), 0);
+    QCOMPARE(p.diap_1_ComboBox->count(), 0);
 
-    Pick(m.Diam_t_ComboBox, u"80"_s);
-    m.diap_1_ComboBox->showPopup();
-    m.diap_1_ComboBox->hidePopup();
-    m.diap_2_ComboBox->showPopup();
-    m.diap_2_ComboBox->hidePopup();
+    Pick(p.Diam_t_ComboBox, u"80"_s);
+    p.diap_1_ComboBox->showPopup();
+    p.diap_1_ComboBox->hidePopup();
+    p.diap_2_ComboBox->showPopup();
+    p.diap_2_ComboBox->hidePopup();
     QCOMPARE(p.dialogs.shown.size(), 2);
-    QCOMPARE(m.diap_1_ComboBox->currentIndex(), 0);
+    QCOMPARE(p.diap_1_ComboBox->currentIndex(), 0);
 }
 
 void TestMeasurementPage::flowSensorRules() {
     Page p("oz2c");
     TMeasurementPage& m = p.page;
-    Pick(m.Diam_t_ComboBox, u"80"_s);
-    Pick(m.diap_1_ComboBox, kOther);
-    m.another_diap_min_1_Edit->setText(u"1"_s);
-    m.another_diap_max_2_Edit->setText(u"9"_s);
+    Pick(p.Diam_t_ComboBox, u"80"_s);
+    Pick(p.diap_1_ComboBox, kOther);
+    p.another_diap_min_1_Edit->setText(u"1"_s);
+    p.another_diap_max_2_Edit->setText(u"9"_s);
 
     m.impulse_dr_RadioButton->click();
     QVERIFY(!m.el_mag_dr_RadioButton->isChecked());
@@ -175,13 +174,13 @@ void TestMeasurementPage::flowSensorRules() {
     QVERIFY(p.AllEnabled({m.Label44, m.Label46}, true));
     QVERIFY(p.SupplyEnabled(false));
     QVERIFY(p.ReturnEnabled(false));
-    for (QComboBox* box : {m.Diam_t_ComboBox, m.diap_1_ComboBox, m.Diam_t_2_ComboBox, m.diap_2_ComboBox}) {
+    for (QComboBox* box : {p.Diam_t_ComboBox, p.diap_1_ComboBox, p.Diam_t_2_ComboBox, p.diap_2_ComboBox}) {
         QCOMPARE(box->currentIndex(), -1);
     }
     QVERIFY(!p.OwnSupplyShown());
     QVERIFY(!p.OwnReturnShown());
-    QVERIFY(m.another_diap_min_1_Edit->text().isEmpty());
-    QVERIFY(m.another_diap_max_2_Edit->text().isEmpty());
+    QVERIFY(p.another_diap_min_1_Edit->text().isEmpty());
+    QVERIFY(p.another_diap_max_2_Edit->text().isEmpty());
 
     m.litr_impulse_1_Edit->setText(u"7"_s);
     m.el_mag_dr_RadioButton->click();
@@ -192,7 +191,7 @@ void TestMeasurementPage::flowSensorRules() {
     QVERIFY(p.AllEnabled({m.Label44, m.Label46}, false));
     QVERIFY(p.SupplyEnabled(true));
     QVERIFY(p.ReturnEnabled(true));
-    QCOMPARE(m.Diam_t_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.Diam_t_ComboBox->currentIndex(), -1);
 
     // A one-channel system offers only the first channel and no return pipe.
     m.ResetPage(TypeIndex("gvst"));
@@ -296,10 +295,10 @@ void TestMeasurementPage::resetState() {
     // A page left in every kind of non-default state by the previous system.
     Page p("oz2c");
     TMeasurementPage& m = p.page;
-    Pick(m.Diam_t_ComboBox, u"80"_s);
-    Pick(m.diap_1_ComboBox, kOther);
-    m.another_diap_min_1_Edit->setText(u"1"_s);
-    m.another_diap_min_2_Edit->setText(u"2"_s);
+    Pick(p.Diam_t_ComboBox, u"80"_s);
+    Pick(p.diap_1_ComboBox, kOther);
+    p.another_diap_min_1_Edit->setText(u"1"_s);
+    p.another_diap_min_2_Edit->setText(u"2"_s);
     m.is_p_CheckBox->click();
     m.max_p_ComboBox->setCurrentIndex(0);
     m.d_p_on_1_CheckBox->click();
@@ -320,16 +319,16 @@ void TestMeasurementPage::resetState() {
     QVERIFY(p.Channel2Enabled(false));
     QVERIFY(p.AllEnabled({m.Label44, m.Label46}, false));
     QVERIFY(p.SupplyEnabled(true));
-    QCOMPARE(m.Diam_t_ComboBox->currentIndex(), -1);
-    QCOMPARE(m.diap_1_ComboBox->count(), 0);
+    QCOMPARE(p.Diam_t_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.diap_1_ComboBox->count(), 0);
     QVERIFY(p.ReturnEnabled(two));
-    QVERIFY(p.AllEnabled({m.Label77, m.Label78, m.Label74, m.Label75}, two));
-    QCOMPARE(m.Diam_t_2_ComboBox->currentIndex(), -1);
-    QCOMPARE(m.diap_2_ComboBox->currentIndex(), -1);
+    QVERIFY(p.AllEnabled({"Label77", "Label78", "Label74", "Label75"}, two));
+    QCOMPARE(p.Diam_t_2_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.diap_2_ComboBox->currentIndex(), -1);
     QVERIFY(!p.OwnSupplyShown());
     QVERIFY(!p.OwnReturnShown());
-    for (QLineEdit* edit : {m.another_diap_min_1_Edit, m.another_diap_max_1_Edit, m.another_diap_min_2_Edit,
-                            m.another_diap_max_2_Edit}) {
+    for (QLineEdit* edit : {p.another_diap_min_1_Edit, p.another_diap_max_1_Edit, p.another_diap_min_2_Edit,
+                            p.another_diap_max_2_Edit}) {
         QVERIFY(edit->text().isEmpty());
     }
     QVERIFY(!m.is_p_CheckBox->isChecked());
@@ -377,42 +376,42 @@ void TestMeasurementPage::checksInOrder() {
 
     m.el_mag_dr_RadioButton->click();
     expect(
-        3, m.Diam_t_ComboBox,
+        3, p.Diam_t_ComboBox,
         u"Не указан диаметр подающего трубопровода."_s);  // code 4 would fail too; the first failure counts
-    Pick(m.Diam_t_ComboBox, u"80"_s);
-    m.Diam_t_2_ComboBox->setCurrentIndex(-1);
-    expect(4, m.Diam_t_2_ComboBox, u"Не указан диаметр обратного трубопровода."_s);
-    m.Diam_t_2_ComboBox->setCurrentIndex(m.Diam_t_2_ComboBox->findText(u"80"_s));
-    m.diap_1_ComboBox->setCurrentIndex(-1);
-    expect(3, m.diap_1_ComboBox, u"Не выбран диапазон расхода подающего трубопровода."_s);
-    m.diap_1_ComboBox->setCurrentIndex(0);
-    m.diap_2_ComboBox->setCurrentIndex(-1);
-    expect(4, m.diap_2_ComboBox, u"Не выбран диапазон расхода обратного трубопровода."_s);
-    m.diap_2_ComboBox->setCurrentIndex(0);
+    Pick(p.Diam_t_ComboBox, u"80"_s);
+    p.Diam_t_2_ComboBox->setCurrentIndex(-1);
+    expect(4, p.Diam_t_2_ComboBox, u"Не указан диаметр обратного трубопровода."_s);
+    p.Diam_t_2_ComboBox->setCurrentIndex(p.Diam_t_2_ComboBox->findText(u"80"_s));
+    p.diap_1_ComboBox->setCurrentIndex(-1);
+    expect(3, p.diap_1_ComboBox, u"Не выбран диапазон расхода подающего трубопровода."_s);
+    p.diap_1_ComboBox->setCurrentIndex(0);
+    p.diap_2_ComboBox->setCurrentIndex(-1);
+    expect(4, p.diap_2_ComboBox, u"Не выбран диапазон расхода обратного трубопровода."_s);
+    p.diap_2_ComboBox->setCurrentIndex(0);
     expect(0, nullptr);
 
-    Pick(m.diap_1_ComboBox, kOther);  // both own ranges: the diameters are equal
-    expect(5, m.another_diap_min_1_Edit,
+    Pick(p.diap_1_ComboBox, kOther);  // both own ranges: the diameters are equal
+    expect(5, p.another_diap_min_1_Edit,
            u"Не указано минимальное значение диапазона подающего трубопровода."_s);
-    m.another_diap_min_1_Edit->setText(u"10"_s);
-    expect(6, m.another_diap_max_1_Edit,
+    p.another_diap_min_1_Edit->setText(u"10"_s);
+    expect(6, p.another_diap_max_1_Edit,
            u"Не указано максимальное значение диапазона подающего трубопровода."_s);
-    m.another_diap_max_1_Edit->setText(u"5"_s);
-    expect(7, m.another_diap_min_2_Edit,
+    p.another_diap_max_1_Edit->setText(u"5"_s);
+    expect(7, p.another_diap_min_2_Edit,
            u"Не указано минимальное значение диапазона обратного трубопровода."_s);
-    m.another_diap_min_2_Edit->setText(u"3"_s);
-    expect(8, m.another_diap_max_2_Edit,
+    p.another_diap_min_2_Edit->setText(u"3"_s);
+    expect(8, p.another_diap_max_2_Edit,
            u"Не указано максимальное значение диапазона обратного трубопровода."_s);
-    m.another_diap_max_2_Edit->setText(u"2"_s);
-    expect(8, m.another_diap_max_2_Edit,
+    p.another_diap_max_2_Edit->setText(u"2"_s);
+    expect(8, p.another_diap_max_2_Edit,
            u"Максимальное значение диапазона обратного трубопровода меньше минимального."_s);
-    m.another_diap_max_2_Edit->setText(u"4"_s);
-    expect(8, m.another_diap_max_1_Edit,
+    p.another_diap_max_2_Edit->setText(u"4"_s);
+    expect(8, p.another_diap_max_1_Edit,
            u"Максимальное значение диапазона подающего трубопровода меньше минимального."_s);  // 10 to 5
-    QCOMPARE(m.another_diap_max_1_Edit->selectedText(), u"5"_s);
+    QCOMPARE(p.another_diap_max_1_Edit->selectedText(), u"5"_s);
     // Limits compare as integers: 0.5 and 0.4 both read 0.
-    m.another_diap_min_1_Edit->setText(u"0.5"_s);
-    m.another_diap_max_1_Edit->setText(u"0.4"_s);
+    p.another_diap_min_1_Edit->setText(u"0.5"_s);
+    p.another_diap_max_1_Edit->setText(u"0.4"_s);
     expect(0, nullptr);
 }
 
@@ -421,7 +420,7 @@ void TestMeasurementPage::checksOnOneChannelSystem() {
     const PageCheckResult result = p.page.RunChecks();
     QCOMPARE(result.code, 3);
     QCOMPARE(p.dialogs.shown.size(), 1);
-    Pick(p.page.Diam_t_ComboBox, u"15"_s);
+    Pick(p.Diam_t_ComboBox, u"15"_s);
     QCOMPARE(p.page.RunChecks().code, 0);
 }
 
@@ -455,10 +454,10 @@ void TestMeasurementPage::editsKeepRecordCapacities() {
         QCOMPARE(edit->text(), u"1234"_s);
     }
     m.el_mag_dr_RadioButton->click();
-    Pick(m.Diam_t_ComboBox, u"80"_s);
-    Pick(m.diap_1_ComboBox, kOther);
-    for (QLineEdit* edit : {m.another_diap_min_1_Edit, m.another_diap_max_1_Edit, m.another_diap_min_2_Edit,
-                            m.another_diap_max_2_Edit}) {
+    Pick(p.Diam_t_ComboBox, u"80"_s);
+    Pick(p.diap_1_ComboBox, kOther);
+    for (QLineEdit* edit : {p.another_diap_min_1_Edit, p.another_diap_max_1_Edit, p.another_diap_min_2_Edit,
+                            p.another_diap_max_2_Edit}) {
         QTest::keyClicks(edit, u"98765"_s);
         QCOMPARE(edit->text(), u"987"_s);
     }

@@ -69,18 +69,18 @@ enum Variant { ResetOnly, Electromagnetic, OwnRanges, Impulse };
 // Fills the page the way a user would for one of the variants.
 void Fill(Page& p, Variant variant) {
     TMeasurementPage& m = p.page;
-    const bool two = m.Diam_t_2_ComboBox->isEnabled();
+    const bool two = p.Diam_t_2_ComboBox->isEnabled();
     switch (variant) {
         case ResetOnly:
             return;
         case Electromagnetic:
-            Pick(m.Diam_t_ComboBox, u"50"_s);
-            Pick(m.diap_1_ComboBox, m.diap_1_ComboBox->itemText(1));
+            Pick(p.Diam_t_ComboBox, u"50"_s);
+            Pick(p.diap_1_ComboBox, p.diap_1_ComboBox->itemText(1));
             if (two) {
-                Pick(m.Diam_t_2_ComboBox, u"100"_s);
-                Pick(m.diap_2_ComboBox, kOther);
-                m.another_diap_min_2_Edit->setText(u"2"_s);
-                m.another_diap_max_2_Edit->setText(u"250"_s);
+                Pick(p.Diam_t_2_ComboBox, u"100"_s);
+                Pick(p.diap_2_ComboBox, kOther);
+                p.another_diap_min_2_Edit->setText(u"2"_s);
+                p.another_diap_max_2_Edit->setText(u"250"_s);
             }
             m.is_p_CheckBox->click();
             m.max_p_ComboBox->setCurrentIndex(m.max_p_ComboBox->findText(u"25"_s));
@@ -92,13 +92,13 @@ void Fill(Page& p, Variant variant) {
             m.d_p_diap_2_RadioButton->click();
             return;
         case OwnRanges:
-            Pick(m.Diam_t_ComboBox, u"25"_s);
-            Pick(m.diap_1_ComboBox, kOther);
-            m.another_diap_min_1_Edit->setText(u"0.5"_s);
-            m.another_diap_max_1_Edit->setText(u"999"_s);
+            Pick(p.Diam_t_ComboBox, u"25"_s);
+            Pick(p.diap_1_ComboBox, kOther);
+            p.another_diap_min_1_Edit->setText(u"0.5"_s);
+            p.another_diap_max_1_Edit->setText(u"999"_s);
             if (two) {
-                m.another_diap_min_2_Edit->setText(u"1"_s);
-                m.another_diap_max_2_Edit->setText(u"2"_s);
+                p.another_diap_min_2_Edit->setText(u"1"_s);
+                p.another_diap_max_2_Edit->setText(u"2"_s);
             }
             m.is_p_CheckBox->click();
             if (m.d_p_on_2_CheckBox->isChecked()) {
@@ -278,8 +278,8 @@ void TestMeasurementRecord::recordFlagsDecideChannelsAndOwnRanges() {
     QVERIFY(p.Channel2Enabled(record.impulse_dr && record.litr_impulse_2_on));
     QCOMPARE(p.OwnSupplyShown(), ownSupply);
     if (ownSupply) {
-        QCOMPARE(p.page.another_diap_min_1_Edit->text(), u"1"_s);
-        QCOMPARE(p.page.another_diap_max_1_Edit->text(), u"9"_s);
+        QCOMPARE(p.another_diap_min_1_Edit->text(), u"1"_s);
+        QCOMPARE(p.another_diap_max_1_Edit->text(), u"9"_s);
     }
     const TSystemParams stored = p.Stored();
     QCOMPARE(stored.litr_impulse_1_on, record.impulse_dr && record.litr_impulse_1_on);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fakedialogs.h"
+#include "findcontrol.h"
 #include "pick.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
@@ -46,6 +47,17 @@ struct Page {
         page.show();
         page.ResetPage(type, earlierCold);
     }
+
+    // The additional channel's pipe.
+    QGroupBox* const GroupBox25 = FindControl<QGroupBox>(page, "GroupBox25");
+    QComboBox* const diam_t_dop_ComboBox = FindControl<QComboBox>(page, "diam_t_dop_ComboBox");
+    TDropDownComboBox* const diap_p_dop_ComboBox =
+        FindControl<TDropDownComboBox>(page, "diap_p_dop_ComboBox");
+    QLabel* const Label92 = FindControl<QLabel>(page, "Label92");
+    QLabel* const Label94 = FindControl<QLabel>(page, "Label94");
+    QLabel* const Label95 = FindControl<QLabel>(page, "Label95");
+    QLineEdit* const another_diap_min_dop_Edit = FindControl<QLineEdit>(page, "another_diap_min_dop_Edit");
+    QLineEdit* const another_diap_max_dop_Edit = FindControl<QLineEdit>(page, "another_diap_max_dop_Edit");
 
     // Ticks the additional channel and chooses electromagnetic sensors or impulse meters.
     void Channel(bool impulse) {
@@ -117,10 +129,10 @@ void TestTemperaturePage::resetGivesDefaults() {
     page.temperature_var_RadioButton->click();
     p.Channel(false);
     page.kind_dop_channel_1_RadioButton->click();
-    Pick(page.diam_t_dop_ComboBox, u"80"_s);
-    Pick(page.diap_p_dop_ComboBox, kOtherRange);
-    page.another_diap_min_dop_Edit->setText(u"1"_s);
-    page.another_diap_max_dop_Edit->setText(u"9"_s);
+    Pick(p.diam_t_dop_ComboBox, u"80"_s);
+    Pick(p.diap_p_dop_ComboBox, kOtherRange);
+    p.another_diap_min_dop_Edit->setText(u"1"_s);
+    p.another_diap_max_dop_Edit->setText(u"9"_s);
     page.impulse_d_r_dop_RadioButton->click();
     page.litr_impulse_dop_Edit->setText(u"7"_s);
 
@@ -142,19 +154,17 @@ void TestTemperaturePage::resetGivesDefaults() {
             !page.Label81->isEnabled());
     QCOMPARE(page.length_term_dop_ComboBox->currentText(), u"60"_s);
     QVERIFY(page.el_mag_d_r_dop_RadioButton->isChecked());
-    QCOMPARE(page.diam_t_dop_ComboBox->currentIndex(), -1);
-    QCOMPARE(page.diap_p_dop_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.diam_t_dop_ComboBox->currentIndex(), -1);
+    QCOMPARE(p.diap_p_dop_ComboBox->currentIndex(), -1);
     QCOMPARE(page.litr_impulse_dop_Edit->text(), u"0"_s);
     QVERIFY(!page.Label83->isEnabled() && !page.litr_impulse_dop_Edit->isEnabled() &&
             !page.litr_impulse_dop_UpDown->isEnabled());
-    QVERIFY(!page.GroupBox25->isHidden());
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{page.Label92, page.Label94, page.Label95,
-                                         page.another_diap_min_dop_Edit, page.another_diap_max_dop_Edit}) {
+    QVERIFY(!p.GroupBox25->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p.Label92, p.Label94, p.Label95, p.another_diap_min_dop_Edit, p.another_diap_max_dop_Edit}) {
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     }
-    QVERIFY(page.another_diap_min_dop_Edit->text().isEmpty() &&
-            page.another_diap_max_dop_Edit->text().isEmpty());
+    QVERIFY(p.another_diap_min_dop_Edit->text().isEmpty() && p.another_diap_max_dop_Edit->text().isEmpty());
     QCOMPARE(page.RunChecks().code, 0);
 }
 
@@ -253,7 +263,7 @@ void TestTemperaturePage::sensorChoiceSwapsLitresAndPipe() {
     p.Channel(true);
     QVERIFY(page.litr_impulse_dop_Edit->isEnabled() && page.Label83->isEnabled() &&
             page.litr_impulse_dop_UpDown->isEnabled());
-    QVERIFY(page.GroupBox25->isHidden());
+    QVERIFY(p.GroupBox25->isHidden());
     QVERIFY(!page.el_mag_d_r_dop_RadioButton->isChecked());
     QVERIFY(page.kind_dop_channel_3_RadioButton->isChecked() && page.volume_RadioButton->isChecked());
     page.litr_impulse_dop_Edit->setText(u"15"_s);
@@ -262,7 +272,7 @@ void TestTemperaturePage::sensorChoiceSwapsLitresAndPipe() {
     QCOMPARE(page.litr_impulse_dop_Edit->text(), u"0"_s);
     QVERIFY(!page.litr_impulse_dop_Edit->isEnabled() && !page.Label83->isEnabled() &&
             !page.litr_impulse_dop_UpDown->isEnabled());
-    QVERIFY(!page.GroupBox25->isHidden());
+    QVERIFY(!p.GroupBox25->isHidden());
     QVERIFY(!page.impulse_d_r_dop_RadioButton->isChecked());
 }
 
@@ -294,11 +304,11 @@ void TestTemperaturePage::editsLimitTheirLength() {
     Page p;
     TTemperaturePage& page = p.page;
     p.Channel(false);
-    Pick(page.diam_t_dop_ComboBox, u"50"_s);
-    Pick(page.diap_p_dop_ComboBox, kOtherRange);
-    QTest::keyClicks(page.another_diap_min_dop_Edit, u"12345"_s);
-    QTest::keyClicks(page.another_diap_max_dop_Edit, u"999"_s);
-    QCOMPARE(page.another_diap_min_dop_Edit->text(), u"123"_s);
+    Pick(p.diam_t_dop_ComboBox, u"50"_s);
+    Pick(p.diap_p_dop_ComboBox, kOtherRange);
+    QTest::keyClicks(p.another_diap_min_dop_Edit, u"12345"_s);
+    QTest::keyClicks(p.another_diap_max_dop_Edit, u"999"_s);
+    QCOMPARE(p.another_diap_min_dop_Edit->text(), u"123"_s);
     const TSystemParams own = p.Stored();
     QCOMPARE(own.another_diap_min_dop, u"123"_s);
     QCOMPARE(own.another_diap_max_dop, u"999"_s);
@@ -315,37 +325,37 @@ void TestTemperaturePage::diameterRefillsRangeAndHidesOwnRange() {
     Page p;
     TTemperaturePage& page = p.page;
     p.Channel(false);
-    Pick(page.diam_t_dop_ComboBox, u"80"_s);
-    QCOMPARE(Items(page.diap_p_dop_ComboBox), RangeRows(80, false) << kOtherRange);
-    QCOMPARE(page.diap_p_dop_ComboBox->currentIndex(), -1);
-    Pick(page.diap_p_dop_ComboBox, kOtherRange);
-    QVERIFY(!page.Label92->isHidden() && !page.another_diap_min_dop_Edit->isHidden() &&
-            !page.another_diap_max_dop_Edit->isHidden());
-    page.another_diap_min_dop_Edit->setText(u"1"_s);
-    page.another_diap_max_dop_Edit->setText(u"9"_s);
+    Pick(p.diam_t_dop_ComboBox, u"80"_s);
+    QCOMPARE(Items(p.diap_p_dop_ComboBox), RangeRows(80, false) << kOtherRange);
+    QCOMPARE(p.diap_p_dop_ComboBox->currentIndex(), -1);
+    Pick(p.diap_p_dop_ComboBox, kOtherRange);
+    QVERIFY(!p.Label92->isHidden() && !p.another_diap_min_dop_Edit->isHidden() &&
+            !p.another_diap_max_dop_Edit->isHidden());
+    p.another_diap_min_dop_Edit->setText(u"1"_s);
+    p.another_diap_max_dop_Edit->setText(u"9"_s);
 
-    Pick(page.diam_t_dop_ComboBox, u"15"_s);
-    QCOMPARE(Items(page.diap_p_dop_ComboBox), RangeRows(15, false) << kOtherRange);
-    QCOMPARE(page.diap_p_dop_ComboBox->currentIndex(), -1);
-    QVERIFY(page.Label92->isHidden() && page.Label94->isHidden() && page.Label95->isHidden() &&
-            page.another_diap_min_dop_Edit->isHidden() && page.another_diap_max_dop_Edit->isHidden());
-    QCOMPARE(page.another_diap_min_dop_Edit->text(), u"1"_s);
-    QCOMPARE(page.another_diap_max_dop_Edit->text(), u"9"_s);
+    Pick(p.diam_t_dop_ComboBox, u"15"_s);
+    QCOMPARE(Items(p.diap_p_dop_ComboBox), RangeRows(15, false) << kOtherRange);
+    QCOMPARE(p.diap_p_dop_ComboBox->currentIndex(), -1);
+    QVERIFY(p.Label92->isHidden() && p.Label94->isHidden() && p.Label95->isHidden() &&
+            p.another_diap_min_dop_Edit->isHidden() && p.another_diap_max_dop_Edit->isHidden());
+    QCOMPARE(p.another_diap_min_dop_Edit->text(), u"1"_s);
+    QCOMPARE(p.another_diap_max_dop_Edit->text(), u"9"_s);
     QCOMPARE(page.RunChecks().code, 11);
-    QCOMPARE(page.focusWidget(), page.diap_p_dop_ComboBox);
+    QCOMPARE(page.focusWidget(), p.diap_p_dop_ComboBox);
 }
 
 void TestTemperaturePage::rangeListAsksForDiameterFirst() {
     Page p;
     p.Channel(false);
-    p.page.diap_p_dop_ComboBox->showPopup();
-    p.page.diap_p_dop_ComboBox->hidePopup();
+    p.diap_p_dop_ComboBox->showPopup();
+    p.diap_p_dop_ComboBox->hidePopup();
     QCOMPARE(p.dialogs.shown.size(), 1);
     QCOMPARE(p.dialogs.shown[0].text, u"Укажите диаметр трубопровода"_s);
 
-    Pick(p.page.diam_t_dop_ComboBox, u"25"_s);
-    p.page.diap_p_dop_ComboBox->showPopup();
-    p.page.diap_p_dop_ComboBox->hidePopup();
+    Pick(p.diam_t_dop_ComboBox, u"25"_s);
+    p.diap_p_dop_ComboBox->showPopup();
+    p.diap_p_dop_ComboBox->hidePopup();
     QCOMPARE(p.dialogs.shown.size(), 1);
 }
 
@@ -408,13 +418,13 @@ void TestTemperaturePage::checks() {
     p.Channel(impulse);
     page.litr_impulse_dop_Edit->setText(litres);
     if (!diameter.isEmpty()) {
-        Pick(page.diam_t_dop_ComboBox, diameter);
+        Pick(p.diam_t_dop_ComboBox, diameter);
     }
     if (!range.isEmpty()) {
-        Pick(page.diap_p_dop_ComboBox, range);
+        Pick(p.diap_p_dop_ComboBox, range);
     }
-    page.another_diap_min_dop_Edit->setText(min);
-    page.another_diap_max_dop_Edit->setText(max);
+    p.another_diap_min_dop_Edit->setText(min);
+    p.another_diap_max_dop_Edit->setText(max);
     page.setFocus();
 
     const PageCheckResult result = page.RunChecks();
@@ -445,10 +455,10 @@ void TestTemperaturePage::untickedChannelIsNeitherCheckedNorStored() {
     page.length_term_ComboBox->setCurrentIndex(2);
     p.Channel(false);
     page.kind_dop_channel_1_RadioButton->click();
-    Pick(page.diam_t_dop_ComboBox, u"80"_s);
-    Pick(page.diap_p_dop_ComboBox, kOtherRange);
-    page.another_diap_min_dop_Edit->setText(u"5"_s);
-    page.another_diap_max_dop_Edit->setText(u"3"_s);
+    Pick(p.diam_t_dop_ComboBox, u"80"_s);
+    Pick(p.diap_p_dop_ComboBox, kOtherRange);
+    p.another_diap_min_dop_Edit->setText(u"5"_s);
+    p.another_diap_max_dop_Edit->setText(u"3"_s);
     QCOMPARE(page.RunChecks().code, 14);
 
     page.dop_channel_CheckBox->click();
