@@ -9,6 +9,7 @@
 #include "filetools.h"
 #include "order/systemfields.h"
 #include "storage/orderstore.h"
+#include "storage/recoverystore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,27 @@ private Q_SLOTS:
         const KvoRun result = Kvo({u"json"_s, path});
         QCOMPARE(result.status, 0);
         QCOMPARE(Types(ParseObject(result.out)), types);
+    }
+
+    // The copy kept for recovery after a crash is an order file in the form the program writes.
+    void recoveryCopyIsAnOrderFile() {
+        QTemporaryDir dir;
+        TRecoveryStore store(dir.path());
+        TOrder order;
+        order.number = 58;
+        order.customer.object_name = u"Школа №5"_s;
+        order.extras.system_counts[1] = 2;
+        QVERIFY(store.Write(order).ok);
+        const KvoRun checked = Kvo({u"check"_s, store.CopyPath()});
+        QCOMPARE(checked.status, 0);
+        QCOMPARE(checked.out, QByteArray());
+        const KvoRun json = Kvo({u"json"_s, store.CopyPath()});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(json.err, QString());
+        const QJsonObject read = ParseObject(json.out);
+        QCOMPARE(read[u"number"_s].toInt(), 58);
+        QCOMPARE(read[u"customer"_s][u"object_name"_s].toString(), u"Школа №5"_s);
+        QCOMPARE(Types(read), QStringList({u"oz2c"_s, u"oz2c"_s}));
     }
 
     void cardIsOneLandscapeA4Page() {
