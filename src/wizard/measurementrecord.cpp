@@ -18,9 +18,9 @@
 #include <array>
 
 #include "common/decimal.h"
-#include "common/dialogs.h"
-#include "common/named.h"
 #include "order/systemtypes.h"
+#include "ui/dialogs.h"
+#include "ui/named.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/pagelayout.h"
