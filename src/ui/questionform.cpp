@@ -7,7 +7,9 @@
 
 #include "ui/named.h"
 
-TQuestionForm::TQuestionForm(QWidget* parent) : QDialog(parent) {}
+TQuestionForm::TQuestionForm(QWidget* parent, const char* name) : QDialog(parent) {
+    setObjectName(QLatin1StringView(name));
+}
 
 QLabel* TQuestionForm::MakeText(const QString& text) {
     auto* label = Named(new QLabel(text, this), "Label1");

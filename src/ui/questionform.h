@@ -17,7 +17,8 @@ class TQuestionForm : public QDialog {
     Q_OBJECT
 
 protected:
-    explicit TQuestionForm(QWidget* parent);
+    // `name` is the window's objectName.
+    TQuestionForm(QWidget* parent, const char* name);
 
     // Where the two buttons stand: centred right under the question, or at the right after a gap.
     enum class ButtonRow { Centred, Right };

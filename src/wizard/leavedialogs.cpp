@@ -9,8 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-TCancelForm::TCancelForm(QWidget* parent) : TQuestionForm(parent) {
-    setObjectName(u"CancelForm"_s);
+TCancelForm::TCancelForm(QWidget* parent) : TQuestionForm(parent, "CancelForm") {
     RadioButton2 =
         Named(new QRadioButton(u"Выйти и сохранить изменения в черновик "_s, this), "RadioButton2");
     RadioButton3 = Named(new QRadioButton(u"Выйти без сохранения изменений"_s, this), "RadioButton3");
@@ -40,8 +39,7 @@ CancelAnswer AskCancel(Dialogs& dialogs, QWidget* parent) {
     return form.Answer();
 }
 
-TNotSavedExitForm::TNotSavedExitForm(QWidget* parent) : TQuestionForm(parent) {
-    setObjectName(u"NotSavedExitForm"_s);
+TNotSavedExitForm::TNotSavedExitForm(QWidget* parent) : TQuestionForm(parent, "NotSavedExitForm") {
     sButton1 = Named(new QPushButton(u"Да"_s, this), "sButton1");
     sButton2 = Named(new QPushButton(u"Нет"_s, this), "sButton2");
     Label1 = MakeText(u"Внесенные изменения не сохранены. \nВы действительно хотите выйти?"_s);

@@ -32,8 +32,8 @@ TSaveFullForm::TSaveFullForm(QWidget* parent) : QDialog(parent) {
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TSaveNotFullForm::TSaveNotFullForm(QWidget* parent, const QStringList& reasons) : TQuestionForm(parent) {
-    setObjectName(u"SaveNotFullForm"_s);
+TSaveNotFullForm::TSaveNotFullForm(QWidget* parent, const QStringList& reasons)
+    : TQuestionForm(parent, "SaveNotFullForm") {
     Button1 = Named(new QPushButton(u"Да"_s, this), "Button1");
     Button2 = Named(new QPushButton(u"Нет"_s, this), "Button2");
     Label1 = MakeText(
@@ -68,8 +68,7 @@ QStringList IncompleteOrderReasons(const QStringList& finalPageMissing,
     return reasons;
 }
 
-TDeletingForm::TDeletingForm(QWidget* parent) : TQuestionForm(parent) {
-    setObjectName(u"DeletingForm"_s);
+TDeletingForm::TDeletingForm(QWidget* parent) : TQuestionForm(parent, "DeletingForm") {
     Button1 = Named(new QPushButton(u"Да"_s, this), "Button1");
     Button2 = Named(new QPushButton(u"Нет"_s, this), "Button2");
     Label1 = MakeText(u"Удалить черновик этого заказа?"_s);

@@ -10,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : TQuestionForm(parent) {
-    setObjectName(u"ErrorForm"_s);
+TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : TQuestionForm(parent, "ErrorForm") {
     Button1 = Named(new QPushButton(u"Продолжить"_s, this), "Button1");
     Button2 = Named(new QPushButton(u"Исправить"_s, this), "Button2");
     QLabel* text =
@@ -28,8 +27,7 @@ TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : TQuestionForm(p
     Button2->setDefault(true);
 }
 
-TCheckForm::TCheckForm(QWidget* parent) : TQuestionForm(parent) {
-    setObjectName(u"CheckForm"_s);
+TCheckForm::TCheckForm(QWidget* parent) : TQuestionForm(parent, "CheckForm") {
     Button1 = Named(new QPushButton(u"Да"_s, this), "Button1");
     Button2 = Named(new QPushButton(u"Нет"_s, this), "Button2");
     Build(u"Kvarel_Order"_s, false, {MakeText(u"Перейти к следующей системе?"_s)}, Button1, Button2);
