@@ -16,6 +16,8 @@
 #include "order/orderfile.h"
 #include "paired.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The preview's image: white, 96 pixels per inch.
@@ -143,14 +145,14 @@ void RunKvo(const QStringList& arguments) {
 
 void BM_KvoCardProcess(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString order = dir.filePath(QStringLiteral("order.kvo"));
+    const QString order = dir.filePath(u"order.kvo"_s);
     if (!WriteLineFile(order, WriteOrderLines(BenchOrder())).ok) {
         qFatal("cannot write %s", qPrintable(order));
     }
-    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    const QString pdf = dir.filePath(u"card.pdf"_s);
     Paired pair;
-    pair.operation = [&] { RunKvo({QStringLiteral("card"), order, QStringLiteral("-o"), pdf}); };
-    pair.baselines = {{"json", [&] { RunKvo({QStringLiteral("json"), order}); }}};
+    pair.operation = [&] { RunKvo({u"card"_s, order, u"-o"_s, pdf}); };
+    pair.baselines = {{"json", [&] { RunKvo({u"json"_s, order}); }}};
     RunPaired(state, pair);
 }
 BENCHMARK(BM_KvoCardProcess)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,11 +7,13 @@
 
 #include "card/paintersurface.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The off-screen platform notes every window it cannot size by hints; that note would bury the table.
 void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("propagateSizeHints"))) {
+    if (message.contains(u"propagateSizeHints"_s)) {
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));

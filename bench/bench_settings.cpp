@@ -14,13 +14,15 @@
 #include "paired.h"
 #include "storage/settingsfile.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kContactsEach = 3;
 constexpr double kTarget = 3;
 
 QString OrgName(int i) {
-    return QStringLiteral("ООО «Организация %1»").arg(i);
+    return u"ООО «Организация %1»"_s.arg(i);
 }
 
 QStringList DirectoryLines(int organisations) {
@@ -30,15 +32,12 @@ QStringList DirectoryLines(int organisations) {
     for (int org = 0; org < organisations; ++org) {
         for (int c = 0; c <= kContactsEach; ++c, ++record) {
             const QString n = QString::number(record);
-            lines << QStringLiteral("Org_Name") + n + u'=' + OrgName(org)
-                  << QStringLiteral("Phone") + n + QStringLiteral("=(000) 111-22-33")
-                  << QStringLiteral("Fax") + n + QStringLiteral("=(000) 111-22-34")
-                  << QStringLiteral("E-mail") + n + QStringLiteral("=info@example.ru")
-                  << QStringLiteral("Name") + n + u'=' +
-                         (c == 0 ? QString() : QStringLiteral("Контактное лицо %1").arg(c));
+            lines << u"Org_Name"_s + n + u'=' + OrgName(org) << u"Phone"_s + n + u"=(000) 111-22-33"_s
+                  << u"Fax"_s + n + u"=(000) 111-22-34"_s << u"E-mail"_s + n + u"=info@example.ru"_s
+                  << u"Name"_s + n + u'=' + (c == 0 ? QString() : u"Контактное лицо %1"_s.arg(c));
         }
     }
-    lines << QStringLiteral("N_ORDER=1234");
+    lines << u"N_ORDER=1234"_s;
     return lines;
 }
 
@@ -142,7 +141,7 @@ void BM_SettingsFindContactDetails(benchmark::State& state) {
 void BM_SettingsAddContact(benchmark::State& state) {
     const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
     RunSettings(state, [folder = d.Folder(), org = d.middle] {
-        Check(settings::AddContact(folder, org, QStringLiteral("Новое лицо")));
+        Check(settings::AddContact(folder, org, u"Новое лицо"_s));
     });
 }
 
@@ -150,8 +149,8 @@ void BM_SettingsChangeOrganisation(benchmark::State& state) {
     const Directory& d = DirectoryOf(static_cast<int>(state.range(0)));
     RunSettings(state, [folder = d.Folder(), org = d.middle] {
         LoadChangeSave(folder, [&org](TSettingsFile& file) {
-            file.ChangeOrganisation(org, QStringLiteral("ООО «Новое имя»"), QStringLiteral("(000) 999-99-99"),
-                                    QString(), QStringLiteral("new@example.ru"));
+            file.ChangeOrganisation(org, u"ООО «Новое имя»"_s, u"(000) 999-99-99"_s, QString(),
+                                    u"new@example.ru"_s);
         });
     });
 }
@@ -165,7 +164,7 @@ void BM_SettingsDeleteOrganisation(benchmark::State& state) {
 
 void BM_SettingsStoreOrderNumber(benchmark::State& state) {
     const QString folder = DirectoryOf(static_cast<int>(state.range(0))).Folder();
-    RunSettings(state, [folder] { Check(settings::StoreOrderNumber(folder, QStringLiteral("1235"))); });
+    RunSettings(state, [folder] { Check(settings::StoreOrderNumber(folder, u"1235"_s)); });
 }
 
 // The load alone against the read alone: what parsing and indexing cost beside the file system.

@@ -11,6 +11,8 @@
 #include "paired.h"
 #include "wizardharness.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Builds a window, shows it and returns when its first frame has been painted.
@@ -95,12 +97,12 @@ struct FilledWizard {
         }
         next1()->click();
         for (int n = 1; n <= kSystems; ++n) {
-            h.Pick(QStringLiteral("Diam_t_ComboBox"), QStringLiteral("80"));
+            h.Pick(u"Diam_t_ComboBox"_s, u"80"_s);
             next2()->click();
-            h.Pick(QStringLiteral("length_term_ComboBox"), QStringLiteral("120"));
+            h.Pick(u"length_term_ComboBox"_s, u"120"_s);
             Next3(n);
         }
-        ok = h.CurrentPage() == QStringLiteral("Panel5");
+        ok = h.CurrentPage() == u"Panel5"_s;
         for (int n = 0; n < kSystems; ++n) {
             ok = ok && h.form->state.page_checks[n][0] == 0 && h.form->state.page_checks[n][1] == 0;
         }
@@ -146,7 +148,7 @@ void BM_WizardWalk(benchmark::State& state) {
         QObject::connect(wizard.h.form->Pages, &QStackedWidget::currentChanged, [&switches] { ++switches; });
     wizard.Walk();
     QObject::disconnect(counting);
-    if (!wizard.ok || wizard.h.CurrentPage() != QStringLiteral("Panel2")) {
+    if (!wizard.ok || wizard.h.CurrentPage() != u"Panel2"_s) {
         state.SkipWithError("the fifteen systems could not be walked");
         return;
     }

@@ -11,6 +11,8 @@
 #include "common/linefile.h"
 #include "storage/settingsfile.h"
 
+using namespace Qt::StringLiterals;
+
 // Any bytes as a settings file, put through every listing and every changing operation of the
 // customer directory, then written and loaded again. TSettingsFile keeps an index of its lines;
 // here the same operations run on a plain list of lines that is scanned for every lookup, and both
@@ -18,10 +20,9 @@
 // records it promises.
 namespace {
 
-const std::array<QString, TSettingsFile::kRecordLines> kPrefixes = {
-    QStringLiteral("Org_Name"), QStringLiteral("Phone"), QStringLiteral("Fax"), QStringLiteral("E-mail"),
-    QStringLiteral("Name")};
-const QString kOrderNumberKey = QStringLiteral("N_ORDER");
+const std::array<QString, TSettingsFile::kRecordLines> kPrefixes = {u"Org_Name"_s, u"Phone"_s, u"Fax"_s,
+                                                                    u"E-mail"_s, u"Name"_s};
+const QString kOrderNumberKey = u"N_ORDER"_s;
 
 // The directory the slow, obvious way.
 class PlainDirectory {
@@ -122,7 +123,7 @@ public:
     }
     void AddOrganisation(const QString& org, const QString& phone, const QString& fax, const QString& email) {
         if (lines.isEmpty()) {
-            lines = {kOrderNumberKey + QStringLiteral("=0")};
+            lines = {kOrderNumberKey + u"=0"_s};
         }
         AppendRecord({org, phone, fax, email, QString()});
     }
@@ -235,15 +236,15 @@ QString Capitals(const QString& org) {
 
 // Every changing operation in turn on the organisation `org` and the contact `name`.
 void RunChanges(TSettingsFile& file, PlainDirectory& plain, const QString& org, const QString& name) {
-    const QString other = QStringLiteral("Новая=организация");
-    const QString person = QStringLiteral("Новый контакт");
+    const QString other = u"Новая=организация"_s;
+    const QString person = u"Новый контакт"_s;
     const QString renamed = Capitals(org);
     CheckListings(file, plain, org, name, true);
 
     const int afterAdding = plain.lines.isEmpty() ? 1 : plain.RecordCount() + 1;
     Apply(file, plain, org, name, afterAdding, [&](TSettingsFile& f, PlainDirectory& p) {
-        f.AddOrganisation(other, QStringLiteral("1"), QString(), QStringLiteral("a@b"));
-        p.AddOrganisation(other, QStringLiteral("1"), QString(), QStringLiteral("a@b"));
+        f.AddOrganisation(other, u"1"_s, QString(), u"a@b"_s);
+        p.AddOrganisation(other, u"1"_s, QString(), u"a@b"_s);
     });
     const int afterContact = plain.lines.isEmpty() ? 0 : plain.RecordCount() + 1;
     Apply(file, plain, org, name, afterContact, [&](TSettingsFile& f, PlainDirectory& p) {
@@ -255,8 +256,8 @@ void RunChanges(TSettingsFile& file, PlainDirectory& plain, const QString& org, 
         p.ChangeContact(org, name, person);
     });
     Apply(file, plain, org, name, -1, [&](TSettingsFile& f, PlainDirectory& p) {
-        f.ChangeOrganisation(org, renamed, QStringLiteral("2"), QString(), QStringLiteral("x=y"));
-        p.ChangeOrganisation(org, renamed, QStringLiteral("2"), QString(), QStringLiteral("x=y"));
+        f.ChangeOrganisation(org, renamed, u"2"_s, QString(), u"x=y"_s);
+        p.ChangeOrganisation(org, renamed, u"2"_s, QString(), u"x=y"_s);
     });
     const bool hasNumber = plain.LineOf(kOrderNumberKey) >= 0;
     const qsizetype lines = plain.lines.size() + (hasNumber ? 0 : 1);
@@ -309,8 +310,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // carries, or the empty name; which one follows from the bytes, so that an input always takes
     // the same path. The contact is the organisation's first, if any.
     const QStringList orgs{organisations.isEmpty() ? QString() : organisations.constFirst(),
-                           organisations.isEmpty() ? QString() : organisations.constLast(),
-                           QStringLiteral("нет такой"), QString()};
+                           organisations.isEmpty() ? QString() : organisations.constLast(), u"нет такой"_s,
+                           QString()};
     const auto span = std::span(data, size);
     const QString& org = orgs[std::accumulate(span.begin(), span.end(), 0u) % orgs.size()];
     const QStringList contacts = fromBytes.ListContacts(org);

@@ -14,6 +14,8 @@
 #include "storage/orderfilenames.h"
 #include "wizard/systemcounts.h"
 
+using namespace Qt::StringLiterals;
+
 // The wizard's pure decisions on random input, against their invariants:
 // - counts as typed or read from a file (any 32-bit values): the arrows leave them and the records
 //   alone, CountsWithinLimits brings them within 0..15 each and 15 together, and the captions never
@@ -194,7 +196,7 @@ void RunArrows(FuzzedDataProvider& in) {
 }
 
 bool Forbidden(QChar c) {
-    return c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c);
+    return c.unicode() < 0x20 || u"\\/:*?\"<>|"_s.contains(c);
 }
 
 // A text as a date or field might hold: Windows-1251 text, or any UTF-16 at all.
@@ -246,14 +248,14 @@ void RunFileNames(FuzzedDataProvider& in) {
     const QString complete = CompleteOrderFileName(date, number, comment);
     // Any name can be measured against both platforms' limits.
     for (const FileNameLimits& limits : {FileNameLimits{false, 255, 4095}, FileNameLimits{true, 255, 259}}) {
-        const QString problem = FileNameLengthProblem(QStringLiteral("/orders"), complete, limits);
+        const QString problem = FileNameLengthProblem(u"/orders"_s, complete, limits);
         const qsizetype length = limits.utf16Units ? complete.size() : QFile::encodeName(complete).size();
         Check(problem.isEmpty() == (length <= limits.name && length + 8 <= limits.path));
     }
-    Check(complete == dated + u'_' + number + u'_' + comment + QStringLiteral(".kvo"));
+    Check(complete == dated + u'_' + number + u'_' + comment + u".kvo"_s);
     Check(ForbiddenFileNameChar(complete) == ForbiddenFileNameChar(number + comment));
     const QString draft = DraftFileName(date, number);
-    Check(draft == dated + u'_' + number + QStringLiteral("_.kvn"));
+    Check(draft == dated + u'_' + number + u"_.kvn"_s);
     Check(ForbiddenFileNameChar(draft) == ForbiddenFileNameChar(number));
 }
 

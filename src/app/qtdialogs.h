@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "common/dialogs.h"
+#include "ui/dialogs.h"
 
 // The production Dialogs: windows shown modally for the user, each wide enough for its caption. The
 // open dialog is large enough for the long names of order files; for the rest of the run it keeps the

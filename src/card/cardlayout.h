@@ -12,6 +12,8 @@
 
 namespace cardlayout {
 
+using namespace Qt::StringLiterals;
+
 inline const QString& kCardFont = kCardFontName;
 constexpr int kCardCharset = 214;  // what the card has always asked for; Unicode surfaces ignore it
 constexpr int kTitleSize = 14;
@@ -291,6 +293,6 @@ constexpr int kContactCentreX = 402;
 constexpr int kContactHalfRoom = 150;
 constexpr int kLowerBlockX = 50;
 
-const QString kEllipsis = QStringLiteral("…");
+inline const QString kEllipsis = u"…"_s;
 
 }  // namespace cardlayout

@@ -3,11 +3,10 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <span>
 
 #include "card/cardlayout.h"
+#include "card/cardplot.h"
 #include "card/paintersurface.h"
 #include "order/systemtypes.h"
 
@@ -20,161 +19,10 @@ QString Word(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-// Card units to device pixels: the product is formed in extended precision from the integer card
-// value and the 32-bit factor, then cut towards zero.
-int Trunc(long double value) {
-    constexpr long double kLow = std::numeric_limits<int>::min();
-    constexpr long double kHigh = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(value, kLow, kHigh)));
-}
-
 // The right border of column `column` of a table: the next column's left border, or the table's right.
 int CellRight(std::span<const CardColumn> columns, int right, size_t column) {
     return column + 1 < columns.size() ? columns[column + 1].left : right;
 }
-
-class CardPlot {
-public:
-    CardPlot(CardSurface& surface, const CardScale& scale)
-        : surface_(surface), sx_(scale.sx), sy_(scale.sy), top_(scale.top) {}
-
-    int X(int x) const { return Trunc(static_cast<long double>(x) * sx_); }
-    int Y(int y) const { return Trunc(static_cast<long double>(y + shift_ - top_) * sy_); }
-    // A card x followed by a measured width in device pixels.
-    int XPlus(int x, int width) const { return Trunc(static_cast<long double>(x) * sx_ + width); }
-    // A text of the measured width centred on a card x.
-    int XCentred(int x, int width) const { return Trunc(static_cast<long double>(x) * sx_ - width / 2); }
-    // Everything drawn from now on stands this many card units lower.
-    void ShiftDown(int units) { shift_ += units; }
-    // A width in card units at the card's table text size (8 points, 32/3 units on a 96 dpi
-    // screen), in device pixels as that text comes out on the device: it grows and shrinks with the
-    // text, so that text measured against it wraps alike on every device.
-    int TextUnits(int units) {
-        Size(kTableSize);
-        return static_cast<int>(std::lround(units * surface_.FontPixels() * 3 / 32));
-    }
-
-    void StartFont(int points, double textScale) {
-        surface_.SetTextScale(textScale);
-        surface_.SetFont(kCardFont, kCardCharset, points);
-        size_ = points;
-    }
-    void Size(int points) {
-        if (points != size_) {
-            surface_.SetFontSize(points);
-            size_ = points;
-        }
-    }
-    int Width(const QString& text) { return surface_.TextWidth(text); }
-
-    // Texts are drawn as stored; an empty one draws nothing.
-    void TextAt(int deviceX, int y, const QString& text) {
-        if (!text.isEmpty()) {
-            surface_.TextOut(deviceX, Y(y), text);
-        }
-    }
-    void Text(int x, int y, const QString& text) { TextAt(X(x), y, text); }
-    // A text that must end before the card x `right` (its cell's border, or what follows it): where
-    // it would run on, it is cut there with "…". A text that fits is drawn as it is.
-    void TextBefore(int deviceX, int right, int y, const QString& text) {
-        TextAt(deviceX, y, Elided(text, X(right) - deviceX));
-    }
-    void Cell(CellSpan cell, int y, const QString& text) {
-        TextBefore(X(cell.x), cell.right - kCellPad, y, text);
-    }
-    void Line(int x1, int y1, int x2, int y2) {
-        surface_.MoveTo(X(x1), Y(y1));
-        surface_.LineTo(X(x2), Y(y2));
-    }
-
-    // The text as it fits `width` device pixels: whole, or its longest start followed by "…".
-    QString Elided(const QString& text, int width) {
-        if (Width(text) <= width) {
-            return text;
-        }
-        const qsizetype kept = Fitting(text, kEllipsis, width);
-        return kept == 0 && Width(kEllipsis) > width ? QString() : text.left(kept) + kEllipsis;
-    }
-
-    // The text broken into lines of at most `width` device pixels, after a blank where there is one
-    // (the blanks at a break are left out), anywhere in a word too long for a line. At most
-    // `maxLines` lines: the last one takes the rest, cut with "…".
-    QStringList Wrapped(const QString& text, int width, int maxLines) {
-        QStringList lines;
-        QString rest = text;
-        while (!rest.isEmpty()) {
-            if (Width(rest) <= width) {
-                lines << rest;
-                break;
-            }
-            if (lines.size() + 1 >= maxLines) {
-                lines << Elided(rest, width);
-                break;
-            }
-            qsizetype end = std::max<qsizetype>(Fitting(rest, QString(), width), 1);
-            qsizetype next = end;
-            // A break at the last blank that fits, unless only blanks stand before it.
-            const qsizetype blank = rest.lastIndexOf(u' ', end);
-            qsizetype beforeBlank = blank;
-            while (beforeBlank > 0 && rest[beforeBlank - 1] == u' ') {
-                --beforeBlank;
-            }
-            if (beforeBlank > 0) {
-                end = beforeBlank;
-                next = blank;
-            }
-            while (next < rest.size() && rest[next] == u' ') {
-                ++next;
-            }
-            lines << rest.left(end);
-            rest = rest.mid(next);
-        }
-        return lines;
-    }
-
-    void Lines(std::span<const CardLine> lines, int base) {
-        for (const CardLine& line : lines) {
-            Line(line.x1, base + line.y1, line.x2, base + line.y2);
-        }
-    }
-    void Texts(std::span<const CardText> texts, int base) {
-        for (const CardText& text : texts) {
-            Size(text.size);
-            Text(text.x, base + text.y, Word(text.text));
-        }
-    }
-    // Vertical borders of every column of a table, and its right edge, from top to bottom.
-    void Borders(std::span<const CardColumn> columns, int right, int top, int bottom) {
-        for (const CardColumn& column : columns) {
-            Line(column.left, top, column.left, bottom);
-        }
-        Line(right, top, right, bottom);
-    }
-
-private:
-    // The length of the longest start of `text` that, followed by `tail`, is at most `width` pixels
-    // wide (0 when none is). Widths grow with the length, so halving the range finds it.
-    qsizetype Fitting(const QString& text, const QString& tail, int width) {
-        qsizetype low = 0;
-        qsizetype high = text.size();
-        while (low < high) {
-            const qsizetype middle = (low + high + 1) / 2;
-            if (Width(text.left(middle) + tail) <= width) {
-                low = middle;
-            } else {
-                high = middle - 1;
-            }
-        }
-        return low;
-    }
-
-    CardSurface& surface_;
-    float sx_;
-    float sy_;
-    int top_;
-    int shift_ = 0;
-    int size_ = 0;
-};
 
 QString Number(qint32 value) {
     return QString::number(value);
@@ -516,7 +364,7 @@ void DrawOrderCard(const TOrder& order, CardSurface& surface, const CardScale& s
 QSize CardExtent(const TOrder& order, CardSurface& surface, const CardScale& scale) {
     ExtentSurface extent(surface);
     DrawOrderCard(order, extent, scale);
-    const int edge = Trunc(static_cast<long double>(kCardRight) * scale.sx);
+    const int edge = CardPlot(surface, scale).X(kCardRight);
     return {std::max(extent.right, edge), extent.bottom};
 }
 

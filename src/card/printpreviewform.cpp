@@ -13,7 +13,7 @@
 #include "card/cardpage.h"
 #include "card/drawordercard.h"
 #include "card/paintersurface.h"
-#include "common/dialogs.h"
+#include "ui/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

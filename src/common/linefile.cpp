@@ -6,6 +6,8 @@
 
 #include "common/cp1251.h"
 
+using namespace Qt::StringLiterals;
+
 QStringList SplitLines(QByteArrayView bytes) {
     QStringList lines;
     const qsizetype n = bytes.size();
@@ -45,7 +47,7 @@ QByteArray JoinLines(const QStringList& lines) {
 FileResult OpenForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly)) {
         return FileResult::Failure(
-            QStringLiteral("Не удалось открыть файл «%1»: %2").arg(file.fileName(), file.errorString()));
+            u"Не удалось открыть файл «%1»: %2"_s.arg(file.fileName(), file.errorString()));
     }
     return {};
 }
@@ -54,7 +56,7 @@ FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes) {
     QByteArray read = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) {
         return FileResult::Failure(
-            QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(file.fileName(), file.errorString()));
+            u"Не удалось прочитать файл «%1»: %2"_s.arg(file.fileName(), file.errorString()));
     }
     bytes = std::move(read);
     return {};
@@ -79,7 +81,7 @@ FileResult WriteLineFile(const QString& path, const QStringList& lines) {
 
 FileResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
     const auto failure = [&path](const QString& reason) {
-        return FileResult::Failure(QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason));
+        return FileResult::Failure(u"Не удалось записать файл «%1»: %2"_s.arg(path, reason));
     };
     // Unbuffered, so that every write reaches the file here and its failure is seen here. Buffered,
     // QSaveFile would not notice when the last flush inside commit() writes only part of the bytes

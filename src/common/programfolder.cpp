@@ -78,7 +78,3 @@ QString ProgramFolderFor(const QString& executableFolder) {
 QString DefaultProgramFolder() {
     return ProgramFolderFor(QCoreApplication::applicationDirPath());
 }
-
-QString ExecutablePath() {
-    return QCoreApplication::applicationFilePath();
-}

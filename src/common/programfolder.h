@@ -9,6 +9,3 @@ QString DefaultProgramFolder();
 
 // The same choice for an executable in `executableFolder`.
 QString ProgramFolderFor(const QString& executableFolder);
-
-// The full path of the program file itself.
-QString ExecutablePath();

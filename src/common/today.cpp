@@ -1,5 +1,7 @@
 #include "common/today.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QDate fixedToday;
 }
@@ -14,5 +16,5 @@ void SetTodayForTesting(QDate date) {
 
 QString ShortDateText(QDate date) {
     // Orders go to a Russian order desk: a date such as 12/13/26 would be read there as another day.
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return date.toString(u"dd.MM.yyyy"_s);
 }

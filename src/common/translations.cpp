@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 bool InstallRussianTranslations() {
     if (!QCoreApplication::instance()) {
         return false;
@@ -11,7 +13,7 @@ bool InstallRussianTranslations() {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // qtbase holds the widgets' and print support's texts.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ru"), folder)) {
+    if (!translator->load(u"qtbase_ru"_s, folder)) {
         delete translator;
         return false;
     }

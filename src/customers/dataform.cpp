@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "common/dialogs.h"
 #include "customers/addfirmform.h"
 #include "customers/addnameform.h"
 #include "customers/formparts.h"
+#include "ui/dialogs.h"
 
 using namespace Qt::Literals::StringLiterals;
 using customers::MakeButton;

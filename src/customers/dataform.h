@@ -72,7 +72,6 @@ public:
     bool StoreLines(const TSettingsFile& changed, QWidget* messageParent);
     void ReportFailure(const FileResult& result, QWidget* messageParent);
 
-    Dialogs& DialogsSeam() const { return dialogs_; }
     const QString& ProgramFolder() const { return programFolder_; }
     void SetSettingsReady() { settingsReady_ = true; }
 

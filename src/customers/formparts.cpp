@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/cp1251validator.h"
+#include "ui/cp1251validator.h"
 
 namespace customers {
 

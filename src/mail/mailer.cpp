@@ -8,12 +8,14 @@
 #include "mail/xdgemailmailer.h"
 #endif
 
+using namespace Qt::StringLiterals;
+
 int Mailer::Hand(const MailMessage& message, QWidget* parent, Dialogs&, std::function<void(int)>) {
     return Send(message, parent);
 }
 
 QString Mailer::MissingClientText() const {
-    return QStringLiteral("MAPI не установлен");
+    return u"MAPI не установлен"_s;
 }
 
 Mailer& PlatformMailer() {

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/dialogs.h"
 #include "storage/orderstore.h"
+#include "ui/dialogs.h"
 
 const OrderFileKind kCompleteOrderFiles{kOrdersFolderName, u"Не обнаружено файлов заказов",
                                         u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"};

@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <array>
 
-#include "common/dialogs.h"
 #include "mail/mailer.h"
 #include "mail/mailmessage.h"
 #include "mail/orderfiledialog.h"
+#include "ui/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-#include "common/dialogs.h"
+#include "ui/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

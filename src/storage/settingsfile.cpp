@@ -3,276 +3,38 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringView>
 #include <algorithm>
-#include <cstring>
 #include <limits>
-#include <utility>
 
 #include "common/decimal.h"
 
-using settingstext::ParseRecordKey;
-using settingstext::RecordKey;
-using settingstext::RecordNumber;
-using settingstext::Text;
+using settingstext::KeyOf;
 using settingstext::Wanted;
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOrderNumberKey = QStringLiteral("N_ORDER");
-
-constexpr std::array<int, TSettingsFile::kRecordLines> kNoLines = {-1, -1, -1, -1, -1};
+const QString kOrderNumberKey = u"N_ORDER"_s;
 
 }  // namespace
 
-const QString TSettingsFile::kFileName = QStringLiteral("Kvarel_Order.ini");
-
-TSettingsFile::TSettingsFile(const QStringList& lines) {
-    lines_.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString& line : lines) {
-        lines_.push_back(MadeLine(line));
-    }
-    Reindex();
-}
+const QString TSettingsFile::kFileName = u"Kvarel_Order.ini"_s;
 
 TSettingsFile TSettingsFile::FromBytes(const QByteArray& bytes) {
-    TSettingsFile file;
-    if (bytes.size() > kMaxFileBytes) {
-        return file;
-    }
-    file.bytes_ = bytes;
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    // Room for lines of sixteen bytes on average, more than real files need.
-    file.lines_.reserve(static_cast<std::size_t>(size / 16 + 1));
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = settingstext::LineEnd(data, start, size);
-        file.lines_.push_back({static_cast<quint32>(start), static_cast<quint32>(end - start)});
-        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') {
-            ++end;
-        }
-        start = end + 1;
-    }
-    file.Reindex();
-    return file;
-}
-
-int TSettingsFile::RecordCount() const {
-    return lines_.empty() ? 0 : static_cast<int>((lines_.size() - 1) / 5);
-}
-
-QString TSettingsFile::KeyOf(int record, Field field) {
-    return QString::fromLatin1(settingstext::kPrefixes[field]) + QString::number(record);
-}
-
-TSettingsFile::Text TSettingsFile::TextOf(const Line& line) const {
-    if (line.size == 0) {
-        return {};
-    }
-    if (line.start < bytes_.size()) {
-        return {bytes_.constData() + line.start, line.size, true};
-    }
-    return Text::Of(QStringView(made_).sliced(line.start - bytes_.size(), line.size));
-}
-
-TSettingsFile::Text TSettingsFile::ValueOf(const Line& line) const {
-    const Text text = TextOf(line);
-    if (line.positional) {
-        return text;
-    }
-    const qsizetype eq = text.FindEquals();
-    return eq < 0 ? Text() : text.Sliced(eq + 1);
-}
-
-QString TSettingsFile::StringOf(int index) const {
-    const Line& line = lines_[static_cast<std::size_t>(index)];
-    if (!line.positional) {
-        return TextOf(line).ToString();
-    }
-    return KeyOf(index / kRecordLines, Field(index % kRecordLines)) + u'=' + TextOf(line).ToString();
-}
-
-TSettingsFile::Line TSettingsFile::MadeLine(const QString& text) {
-    // Positions are 32 bits and sizes 31: made text beyond that (a directory never comes near) is cut.
-    const qsizetype start = bytes_.size() + made_.size();
-    const qsizetype size = std::clamp<qsizetype>(std::numeric_limits<quint32>::max() - start, 0,
-                                                 std::min<qsizetype>(text.size(), kMaxFileBytes));
-    made_.append(QStringView(text).first(size));
-    return {static_cast<quint32>(std::min<qsizetype>(start, std::numeric_limits<quint32>::max())),
-            static_cast<quint32>(size)};
-}
-
-QByteArray TSettingsFile::ToBytes() const {
-    // Lines read from the file go out as they came in: runs of them that followed each other with
-    // CR LF are copied in one piece, and an unchanged file is its own bytes.
-    const char* in = bytes_.constData();
-    const auto readWithCrLf = [&](const Line& line) {
-        const qsizetype end = qsizetype{line.start} + line.size;
-        return !line.positional && line.start < bytes_.size() && end + 1 < bytes_.size() && in[end] == '\r' &&
-               in[end + 1] == '\n';
-    };
-    qsizetype size = 0;
-    bool unchanged = true;
-    for (const Line& line : lines_) {
-        unchanged = unchanged && readWithCrLf(line) && line.start == size;
-        // A character becomes at most one byte; a key is a prefix, at most ten digits and "=".
-        size += line.size + 2 + (line.positional ? 20 : 0);
-    }
-    if (unchanged && size == bytes_.size()) {
-        return bytes_;
-    }
-
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    qsizetype runStart = 0;
-    qsizetype runEnd = 0;
-    const auto flush = [&] {
-        if (runEnd > runStart) {
-            std::memcpy(out, in + runStart, static_cast<std::size_t>(runEnd - runStart));
-            out += runEnd - runStart;
-        }
-        runStart = runEnd = 0;
-    };
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (readWithCrLf(line)) {
-            if (runEnd != line.start) {
-                flush();
-                runStart = line.start;
-            }
-            runEnd = qsizetype{line.start} + line.size + 2;
-            continue;
-        }
-        flush();
-        if (line.positional) {
-            out = RecordNumber::WriteKey(out, static_cast<int>(i % kRecordLines),
-                                         static_cast<quint32>(i / kRecordLines));
-        }
-        out = TextOf(line).EncodeTo(out);
-        *out++ = '\r';
-        *out++ = '\n';
-    }
-    flush();
-    bytes.truncate(out - bytes.constData());
-    return bytes;
-}
-
-QStringList TSettingsFile::Lines() const {
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(lines_.size()));
-    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-        lines.append(StringOf(i));
-    }
-    return lines;
-}
-
-bool TSettingsFile::RecordIsPositional(int record, const RecordNumber& number) const {
-    for (int f = 0; f < kRecordLines; ++f) {
-        const Line& line = lines_[static_cast<std::size_t>(record) * kRecordLines + f];
-        if (!line.positional && !number.StartsLine(TextOf(line), f)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void TSettingsFile::Reindex() {
-    // Lines spelt as the program writes them are recognised by comparing with the key of their
-    // position rather than parsed.
-    const int records = RecordCount();
-    RecordNumber number;
-    positional_ = 0;
-    while (positional_ < records && RecordIsPositional(positional_, number)) {
-        ++positional_;
-        number.Increment();
-    }
-    // Records up to one beyond what the lines can hold, so that every record of the file and one
-    // appended after it are looked up by number.
-    recordIndex_.assign(lines_.size() / kRecordLines + 1 - static_cast<std::size_t>(positional_), kNoLines);
-    otherIndex_.clear();
-    for (int i = positional_ * kRecordLines; i < static_cast<int>(lines_.size()); ++i) {
-        IndexLine(i);
-    }
-}
-
-void TSettingsFile::IndexLine(int index) {
-    const Line& line = lines_[static_cast<std::size_t>(index)];
-    RecordKey recordKey{index % kRecordLines, index / kRecordLines};
-    Text key = TextOf(line);
-    if (!line.positional) {
-        key.size = key.FindEquals();
-        if (key.size < 0) {
-            return;
-        }
-        recordKey = ParseRecordKey(key);
-    }
-    if (recordKey.field >= 0 && recordKey.record < positional_) {
-        return;  // the record's own line comes first
-    }
-    const int slot = recordKey.record - positional_;
-    if (recordKey.field >= 0 && slot < static_cast<int>(recordIndex_.size())) {
-        int& first = recordIndex_[static_cast<std::size_t>(slot)][recordKey.field];
-        if (first < 0) {
-            first = index;
-        }
-        return;
-    }
-    const QString lowerKey =
-        (line.positional ? KeyOf(recordKey.record, Field(recordKey.field)) : key.ToString()).toLower();
-    if (!otherIndex_.contains(lowerKey)) {
-        otherIndex_.insert(lowerKey, index);
-    }
-}
-
-int TSettingsFile::LineOf(QStringView key) const {
-    const RecordKey recordKey = ParseRecordKey(Text::Of(key));
-    if (recordKey.field >= 0) {
-        if (recordKey.record < positional_) {
-            return recordKey.record * kRecordLines + recordKey.field;
-        }
-        const int slot = recordKey.record - positional_;
-        if (slot < static_cast<int>(recordIndex_.size())) {
-            return recordIndex_[static_cast<std::size_t>(slot)][recordKey.field];
-        }
-    }
-    return otherIndex_.value(key.toString().toLower(), -1);
-}
-
-int TSettingsFile::RecordLine(int record, Field field) const {
-    if (record >= 0 && record < positional_) {
-        return record * kRecordLines + field;
-    }
-    const int slot = record - positional_;
-    if (record >= 0 && slot < static_cast<int>(recordIndex_.size())) {
-        return recordIndex_[static_cast<std::size_t>(slot)][field];
-    }
-    return LineOf(KeyOf(record, field));
-}
-
-TSettingsFile::Text TSettingsFile::RecordText(int record, Field field) const {
-    const int line = RecordLine(record, field);
-    return line < 0 ? Text() : ValueOf(lines_[static_cast<std::size_t>(line)]);
+    return TSettingsFile(TSettingsLines::FromBytes(bytes));
 }
 
 QString TSettingsFile::Value(const QString& key) const {
-    const int line = LineOf(key);
-    return line < 0 ? QString() : ValueOf(lines_[static_cast<std::size_t>(line)]).ToString();
+    return lines_.Value(key).ToString();
 }
 
 QString TSettingsFile::RecordValue(int record, Field field) const {
     return RecordText(record, field).ToString();
 }
 
-void TSettingsFile::SetValue(const QString& key, const QString& value) {
-    const int line = LineOf(key);
-    if (line >= 0) {
-        // The same key, perhaps in another letter case: the index stays as it is.
-        lines_[static_cast<std::size_t>(line)] = MadeLine(key + u'=' + value);
-    } else {
-        lines_.push_back(MadeLine(key + u'=' + value));
-        IndexLine(static_cast<int>(lines_.size() - 1));
-    }
+void TSettingsFile::SetRecordValue(int record, Field field, const QString& value) {
+    lines_.SetValue(KeyOf(record, field), value);
 }
 
 int TSettingsFile::FindRecord(const QString& org) const {
@@ -349,39 +111,27 @@ qint32 TSettingsFile::NextOrderNumber() const {
 }
 
 void TSettingsFile::SetOrderNumber(const QString& numberText) {
-    SetValue(kOrderNumberKey, QString::number(LenientToInt(numberText)));
-}
-
-void TSettingsFile::AppendRecord(const std::array<QString, kRecordLines>& values) {
-    // The new record goes in before the closing line, which stays last.
-    const int n = RecordCount();
-    const Line closing = lines_.back();
-    lines_.pop_back();
-    for (int f = 0; f < kRecordLines; ++f) {
-        lines_.push_back(MadeLine(KeyOf(n, static_cast<Field>(f)) + u'=' + values[f]));
-    }
-    lines_.push_back(closing);
-    Reindex();
+    lines_.SetValue(kOrderNumberKey, QString::number(LenientToInt(numberText)));
 }
 
 void TSettingsFile::AddOrganisation(const QString& org, const QString& phone, const QString& fax,
                                     const QString& email) {
-    if (lines_.empty()) {
-        lines_.push_back(MadeLine(kOrderNumberKey + QStringLiteral("=0")));
+    if (lines_.IsEmpty()) {
+        lines_.SetValue(kOrderNumberKey, u"0"_s);
     }
-    AppendRecord({org, phone, fax, email, QString()});
+    lines_.AppendRecord({org, phone, fax, email, QString()});
 }
 
 void TSettingsFile::AddContact(const QString& org, const QString& name) {
-    if (lines_.empty()) {
+    if (lines_.IsEmpty()) {
         return;  // an empty file has no closing line: treated like a missing one
     }
     const int i = FindRecord(org);
     if (i < 0) {
-        AppendRecord({QString(), QString(), QString(), QString(), name});
+        lines_.AppendRecord({QString(), QString(), QString(), QString(), name});
         return;
     }
-    AppendRecord(
+    lines_.AppendRecord(
         {RecordValue(i, OrgName), RecordValue(i, Phone), RecordValue(i, Fax), RecordValue(i, Email), name});
 }
 
@@ -393,14 +143,14 @@ void TSettingsFile::ChangeOrganisation(const QString& oldOrg, const QString& org
         if (!old.Equals(RecordText(i, OrgName))) {
             continue;
         }
-        SetValue(KeyOf(i, OrgName), org);
-        SetValue(KeyOf(i, Phone), phone);
+        SetRecordValue(i, OrgName, org);
+        SetRecordValue(i, Phone, phone);
         // An emptied fax or e-mail field keeps what was stored.
         if (!fax.isEmpty()) {
-            SetValue(KeyOf(i, Fax), fax);
+            SetRecordValue(i, Fax, fax);
         }
         if (!email.isEmpty()) {
-            SetValue(KeyOf(i, Email), email);
+            SetRecordValue(i, Email, email);
         }
     }
 }
@@ -411,35 +161,8 @@ void TSettingsFile::ChangeContact(const QString& org, const QString& oldName, co
     const int n = RecordCount();
     for (int i = 0; i < n; ++i) {
         if (wantedOrg.Equals(RecordText(i, OrgName)) && old.Equals(RecordText(i, Name))) {
-            SetValue(KeyOf(i, Name), name);
+            SetRecordValue(i, Name, name);
         }
-    }
-}
-
-void TSettingsFile::Renumber() {
-    // Each record line keeps its value and takes the key of its position. Lines that already spell
-    // it stay as they are (so that they are written as they were read); in the others the key is
-    // not spelt out: writing puts it together.
-    const int records = RecordCount();
-    RecordNumber number;
-    for (int i = 0; i < records * kRecordLines; ++i) {
-        Line& line = lines_[static_cast<std::size_t>(i)];
-        const int field = i % kRecordLines;
-        if (!line.positional && !number.StartsLine(TextOf(line), field)) {
-            const qsizetype eq = TextOf(line).FindEquals();
-            line.start += static_cast<quint32>(eq + 1);  // no "=": an empty value
-            line.size = eq < 0 ? 0 : line.size - static_cast<quint32>(eq + 1);
-            line.positional = 1;
-        }
-        if (field == kRecordLines - 1) {
-            number.Increment();
-        }
-    }
-    positional_ = records;
-    recordIndex_.assign(lines_.size() / kRecordLines + 1 - static_cast<std::size_t>(records), kNoLines);
-    otherIndex_.clear();
-    for (int i = records * kRecordLines; i < static_cast<int>(lines_.size()); ++i) {
-        IndexLine(i);
     }
 }
 
@@ -449,21 +172,9 @@ void TSettingsFile::DeleteOrganisation(const QString& org) {
         return;
     }
     // After the first deletion the records are renumbered, so every later record is found at its
-    // position: drop all of the organisation's groups of five in one pass, then renumber once.
+    // position: all of the organisation's groups of five go in one pass.
     const Wanted wanted(org);
-    const int n = RecordCount();
-    const auto linesOf = [this](int record) {
-        return lines_.begin() + std::ptrdiff_t{record} * kRecordLines;
-    };
-    auto kept = linesOf(first);  // the records kept move up in place
-    for (int k = first + 1; k < n; ++k) {
-        if (!wanted.Equals(ValueOf(*linesOf(k)))) {
-            kept = std::copy(linesOf(k), linesOf(k + 1), kept);
-        }
-    }
-    kept = std::copy(linesOf(n), lines_.end(), kept);
-    lines_.erase(kept, lines_.end());
-    Renumber();
+    lines_.RemoveRecords(first, [&wanted](const Text& orgName) { return wanted.Equals(orgName); });
 }
 
 void TSettingsFile::DeleteContact(const QString& org, const QString& name) {
@@ -471,9 +182,7 @@ void TSettingsFile::DeleteContact(const QString& org, const QString& name) {
     if (k < 0) {
         return;
     }
-    const auto start = lines_.begin() + std::ptrdiff_t{k} * kRecordLines;
-    lines_.erase(start, start + kRecordLines);
-    Renumber();
+    lines_.RemoveRecords(k, [](const Text&) { return false; });
 }
 
 namespace settings {
@@ -496,8 +205,8 @@ Loaded Load(const QString& folder) {
     QByteArray bytes;
     loaded.result = OpenForReading(file);
     if (loaded.result.ok && file.size() > TSettingsFile::kMaxFileBytes) {
-        loaded.result = FileResult::Failure(
-            QStringLiteral("Не удалось прочитать файл «%1»: файл слишком велик").arg(file.fileName()));
+        loaded.result =
+            FileResult::Failure(u"Не удалось прочитать файл «%1»: файл слишком велик"_s.arg(file.fileName()));
     }
     if (loaded.result.ok) {
         loaded.result = ReadBytes(file, bytes);  // a file grown meanwhile beyond the limit gives no lines

@@ -65,6 +65,10 @@ RecordKey ParseRecordKey(const Unit* key, qsizetype size) {
 
 }  // namespace
 
+QString KeyOf(int record, int field) {
+    return QString::fromLatin1(kPrefixes[static_cast<std::size_t>(field)]) + QString::number(record);
+}
+
 Text Text::Sliced(qsizetype from) const {
     return {bytes ? static_cast<const void*>(BytesOf(*this) + from) : CharsOf(*this) + from, size - from,
             bytes};

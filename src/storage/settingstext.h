@@ -16,6 +16,9 @@ constexpr int kFields = 5;
 inline constexpr std::array<std::string_view, kFields> kPrefixes = {"Org_Name", "Phone", "Fax", "E-mail",
                                                                     "Name"};
 
+// The key of `field` of `record`, as the program writes it: "Phone12".
+QString KeyOf(int record, int field);
+
 // A stretch of text, not owned.
 struct Text {
     const void* data = nullptr;

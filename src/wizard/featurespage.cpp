@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/named.h"
+#include "ui/named.h"
 
 namespace {
 

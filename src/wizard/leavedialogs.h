@@ -1,8 +1,6 @@
 #pragma once
 
-#include "wizard/walkdialogs.h"
-
-#include <QDialog>
+#include "ui/questionform.h"
 
 class Dialogs;
 class QLabel;
@@ -19,17 +17,19 @@ enum class CancelAnswer {
 
 // "Отмена": keep the work as a draft or drop it. Closes only through its buttons (or Escape, which
 // gives no answer).
-class TCancelForm : public QDialog {
+class TCancelForm : public TQuestionForm {
     Q_OBJECT
 
 public:
     explicit TCancelForm(QWidget* parent = nullptr);
 
     QRadioButton* RadioButton2 = nullptr;  // "Выйти и сохранить изменения в черновик "
-    QRadioButton* RadioButton3 = nullptr;      // "Выйти без сохранения изменений"
-    QPushButton* Button1 = nullptr;            // "Да"
-    QPushButton* Button2 = nullptr;            // "Отмена"
-    CancelAnswer answer = CancelAnswer::None;  // only "Да" sets it
+    QRadioButton* RadioButton3 = nullptr;  // "Выйти без сохранения изменений"
+    QPushButton* Button1 = nullptr;        // "Да": accepts
+    QPushButton* Button2 = nullptr;        // "Отмена"
+
+    // The choice of the radio buttons once "Да" closed the window, CancelAnswer::None otherwise.
+    CancelAnswer Answer() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,16 +38,15 @@ protected:
 CancelAnswer AskCancel(Dialogs& dialogs, QWidget* parent);
 
 // "Выход без сохранения": leaving the final page while the order is not saved.
-class TNotSavedExitForm : public QDialog {
+class TNotSavedExitForm : public TQuestionForm {
     Q_OBJECT
 
 public:
     explicit TNotSavedExitForm(QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
-    QPushButton* sButton1 = nullptr;  // "Да"
+    QPushButton* sButton1 = nullptr;  // "Да": accepts
     QPushButton* sButton2 = nullptr;  // "Нет"
-    bool yes = false;                 // only "Да" sets it
 };
 
 // True when the user confirms leaving.

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "common/named.h"
 #include "order/systemtypes.h"
+#include "ui/named.h"
 #include "wizard/pageframe.h"
 #include "wizard/pagelayout.h"
 #include "wizard/pipegroup.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/named.h"
+#include "ui/named.h"
 #include "wizard/pagelayout.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/named.h"
+#include "ui/named.h"
 
 // Small helpers for the dense layouts of the wizard pages.
 

@@ -9,9 +9,9 @@
 #include <array>
 
 #include "common/decimal.h"
-#include "common/dialogs.h"
-#include "common/named.h"
 #include "order/order.h"
+#include "ui/dialogs.h"
+#include "ui/named.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/pagelayout.h"

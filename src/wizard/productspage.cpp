@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/decimal.h"
-#include "common/named.h"
+#include "ui/named.h"
 #include "wizard/featurespage.h"
 #include "wizard/updown.h"
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "order/order.h"
+#include "ui/questionform.h"
 
 class Dialogs;
 class QLabel;
@@ -32,7 +33,7 @@ Q_SIGNALS:
 
 // "Сохранение в черновик": the order lacks values and can only be kept as a draft. `reasons`, listed
 // under the question, say what it lacks.
-class TSaveNotFullForm : public QDialog {
+class TSaveNotFullForm : public TQuestionForm {
     Q_OBJECT
 
 public:
@@ -40,9 +41,8 @@ public:
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;        // the reasons
-    QPushButton* Button1 = nullptr;  // "Да"
+    QPushButton* Button1 = nullptr;  // "Да": accepts
     QPushButton* Button2 = nullptr;  // "Нет"
-    bool yes = false;                // only "Да" sets it
 };
 
 // True when the user wants the draft saved.
@@ -54,16 +54,15 @@ QStringList IncompleteOrderReasons(const QStringList& finalPageMissing,
                                    const std::array<std::array<qint32, 2>, kMaxSystems>& pageChecks);
 
 // "Удаление черновика": the order continued from a draft is now saved complete.
-class TDeletingForm : public QDialog {
+class TDeletingForm : public TQuestionForm {
     Q_OBJECT
 
 public:
     explicit TDeletingForm(QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;  // "Да"
+    QPushButton* Button1 = nullptr;  // "Да": accepts
     QPushButton* Button2 = nullptr;  // "Нет"
-    bool remove = false;             // the draft is kept unless "Да" is pressed
 };
 
 // True when the user wants the draft deleted.

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "common/named.h"
+#include "ui/named.h"
 
 namespace {
 

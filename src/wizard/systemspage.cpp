@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "common/decimal.h"
-#include "common/dialogs.h"
-#include "common/named.h"
 #include "order/systemtypes.h"
+#include "ui/dialogs.h"
+#include "ui/named.h"
 #include "wizard/pageframe.h"
 #include "wizard/updown.h"
 

@@ -16,8 +16,9 @@
 #include <limits>
 
 #include "common/decimal.h"
-#include "common/named.h"
 #include "order/systemtypes.h"
+#include "ui/dialogs.h"
+#include "ui/named.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/pageframe.h"

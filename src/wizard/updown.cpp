@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/decimal.h"
-#include "common/named.h"
+#include "ui/named.h"
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     up = Named(new QToolButton(this), "up");

@@ -1,45 +1,20 @@
 #include "wizard/walkdialogs.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "common/dialogs.h"
-#include "common/named.h"
+#include "ui/dialogs.h"
+#include "ui/named.h"
 
-QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
-                          QPushButton* first, QPushButton* second) {
-    dialog.setWindowTitle(caption);
-    dialog.setModal(true);
-    if (!closeBox) {
-        dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    }
-    auto* label = Named(new QLabel(text, &dialog), "Label1");
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(first);
-    buttons->addWidget(second);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
-    layout->addLayout(buttons);
-    QObject::connect(second, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return label;
-}
+using namespace Qt::StringLiterals;
 
-TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : QDialog(parent) {
-    setObjectName(QStringLiteral("ErrorForm"));
-    Button1 = Named(new QPushButton(QStringLiteral("Продолжить"), this), "Button1");
-    Button2 = Named(new QPushButton(QStringLiteral("Исправить"), this), "Button2");
-    QLabel* text = BuildQuestionForm(
-        *this, QStringLiteral("Ошибка"),
-        QStringLiteral("Не все необходимые значения параметров системы указаны или значения не корректны."),
-        false, Button1, Button2);
+TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : TQuestionForm(parent, "ErrorForm") {
+    Button1 = Named(new QPushButton(u"Продолжить"_s, this), "Button1");
+    Button2 = Named(new QPushButton(u"Исправить"_s, this), "Button2");
+    QLabel* text =
+        MakeText(u"Не все необходимые значения параметров системы указаны или значения не корректны."_s);
     Label2 = Named(new QLabel(detail, this), "Label2");
     Label2->setTextFormat(Qt::PlainText);
     Label2->setWordWrap(true);
@@ -47,36 +22,20 @@ TErrorForm::TErrorForm(QWidget* parent, const QString& detail) : QDialog(parent)
     bold.setBold(true);
     Label2->setFont(bold);
     Label2->setVisible(!detail.isEmpty());
-    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(text) + 1, Label2);
+    Build(u"Ошибка"_s, false, {text, Label2}, Button1, Button2);
     setFixedWidth(380);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        go_on = true;
-        accept();
-    });
     Button2->setDefault(true);
 }
 
-void TErrorForm::showEvent(QShowEvent* event) {
-    // Each showing asks anew: the answer is "correct" until "Продолжить" is pressed.
-    go_on = false;
-    QDialog::showEvent(event);
-}
-
-TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("CheckForm"));
-    Button1 = Named(new QPushButton(QStringLiteral("Да"), this), "Button1");
-    Button2 = Named(new QPushButton(QStringLiteral("Нет"), this), "Button2");
-    BuildQuestionForm(*this, QStringLiteral("Kvarel_Order"), QStringLiteral("Перейти к следующей системе?"),
-                      false, Button1, Button2);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        yes = true;
-        accept();
-    });
+TCheckForm::TCheckForm(QWidget* parent) : TQuestionForm(parent, "CheckForm") {
+    Button1 = Named(new QPushButton(u"Да"_s, this), "Button1");
+    Button2 = Named(new QPushButton(u"Нет"_s, this), "Button2");
+    Build(u"Kvarel_Order"_s, false, {MakeText(u"Перейти к следующей системе?"_s)}, Button1, Button2);
     Button1->setDefault(true);
 }
 
 bool IsMissing(const QString& text) {
-    return text.isEmpty() || text == QStringLiteral("0");
+    return text.isEmpty() || text == u"0"_s;
 }
 
 namespace {
@@ -95,9 +54,8 @@ PageCheckResult RunPageChecks(Dialogs& dialogs, QWidget* parent, const std::vect
     for (const PageCheck& check : checks) {
         if (check.applies && check.fails) {
             TErrorForm form(parent, QString::fromUtf16(check.detail));
-            dialogs.Exec(form);
             result.code = check.code;
-            result.go_on = form.go_on;
+            result.go_on = dialogs.Exec(form) == QDialog::Accepted;
             FocusWholeText(check.focus);
             break;
         }
@@ -107,6 +65,5 @@ PageCheckResult RunPageChecks(Dialogs& dialogs, QWidget* parent, const std::vect
 
 bool AskNextSystem(Dialogs& dialogs, QWidget* parent) {
     TCheckForm form(parent);
-    dialogs.Exec(form);
-    return form.yes;
+    return dialogs.Exec(form) == QDialog::Accepted;
 }

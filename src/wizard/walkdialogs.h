@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <vector>
+
+#include "ui/questionform.h"
 
 class Dialogs;
 class QLabel;
@@ -11,7 +12,7 @@ class QWidget;
 
 // "Ошибка": some values of a system page are missing or wrong; go on anyway, or correct them.
 // `detail`, a line under the text, names the value that failed.
-class TErrorForm : public QDialog {
+class TErrorForm : public TQuestionForm {
     Q_OBJECT
 
 public:
@@ -19,30 +20,20 @@ public:
 
     QLabel* Label2 = nullptr;  // the detail
 
-    QPushButton* Button1 = nullptr;  // "Продолжить"
+    QPushButton* Button1 = nullptr;  // "Продолжить": accepts
     QPushButton* Button2 = nullptr;  // "Исправить"
-    bool go_on = false;              // the answer; only "Продолжить" sets it
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // "Перейти к следующей системе?" between two systems of the walk.
-class TCheckForm : public QDialog {
+class TCheckForm : public TQuestionForm {
     Q_OBJECT
 
 public:
     explicit TCheckForm(QWidget* parent = nullptr);
 
-    QPushButton* Button1 = nullptr;  // "Да"
+    QPushButton* Button1 = nullptr;  // "Да": accepts
     QPushButton* Button2 = nullptr;  // "Нет"
-    bool yes = false;
 };
-
-// Builds the usual small question window of the wizard: a caption, the text, and two buttons in a
-// row below it; the second button rejects. Without `closeBox` the title bar has no close button.
-QLabel* BuildQuestionForm(QDialog& dialog, const QString& caption, const QString& text, bool closeBox,
-                          QPushButton* first, QPushButton* second);
 
 // A value is missing when its text is empty or exactly "0".
 bool IsMissing(const QString& text);

@@ -77,7 +77,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes, cp1251::Encode(WriteOrderLines(h.form->order).join(u"\r\n"_s) + u"\r\n"_s));
+        QCOMPARE(bytes, cp1251::Encode(QString(WriteOrderLines(h.form->order).join(u"\r\n"_s) + u"\r\n"_s)));
         QVERIFY(
             bytes.startsWith("17\r\n10.12.2006\r\n2\r\n\xd8\xea\xee\xeb\xe0 \xb9"
                              "5\r\n"));

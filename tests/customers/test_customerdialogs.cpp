@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "common/cp1251validator.h"
 #include "customerharness.h"
+#include "ui/cp1251validator.h"
 
 using namespace Qt::Literals::StringLiterals;
 

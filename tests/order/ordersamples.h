@@ -22,7 +22,7 @@ inline TSystemParams SampleSystem(int seed) {
                 break;
             case FieldKind::Text:
                 record.*field.text =
-                    (QStringLiteral("Д") + QString::number(seed * 100 + f)).left(field.capacity);
+                    QString(QStringLiteral("Д") + QString::number(seed * 100 + f)).left(field.capacity);
                 break;
         }
     }

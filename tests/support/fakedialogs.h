@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "common/dialogs.h"
+#include "ui/dialogs.h"
 
 // The test double of Dialogs: never blocks. A modal window is shown without a modal loop (so its
 // show-time steps run), then takes the next scripted answer: a function that may fill in and click

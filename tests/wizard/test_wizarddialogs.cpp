@@ -130,7 +130,7 @@ private Q_SLOTS:
     void cancelFormOpensAfresh() {
         TCancelForm form;
         form.RadioButton3->setChecked(true);
-        form.answer = CancelAnswer::Leave;
+        form.setResult(QDialog::Accepted);
         FakeDialogs dialogs;
         bool draftChecked = false;
         dialogs.Queue([&](QDialog& d) {
@@ -139,7 +139,7 @@ private Q_SLOTS:
         });
         dialogs.Exec(form);
         QVERIFY(draftChecked);
-        QCOMPARE(form.answer, CancelAnswer::None);
+        QCOMPARE(form.Answer(), CancelAnswer::None);
         QVERIFY(!form.RadioButton3->isChecked());
     }
 

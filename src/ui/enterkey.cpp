@@ -1,4 +1,4 @@
-#include "common/enterkey.h"
+#include "ui/enterkey.h"
 
 #include <QAbstractButton>
 #include <QApplication>

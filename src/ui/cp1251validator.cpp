@@ -1,4 +1,4 @@
-#include "common/cp1251validator.h"
+#include "ui/cp1251validator.h"
 
 #include "common/cp1251.h"
 
