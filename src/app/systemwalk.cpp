@@ -1,112 +1,71 @@
 // The walk over the wizard's pages: from the systems page through the two pages of every system
 // to the features, products and final pages, and back.
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <algorithm>
 #include <numeric>
 
 #include "app/mainform.h"
+#include "order/systemtypes.h"
 #include "wizard/featurespage.h"
 #include "wizard/finalpage.h"
 #include "wizard/measurementpage.h"
 #include "wizard/productspage.h"
-#include "wizard/schemepictures.h"
-#include "wizard/systemcounts.h"
 #include "wizard/systemheading.h"
 #include "wizard/systemspage.h"
 #include "wizard/temperaturepage.h"
 #include "wizard/walkdialogs.h"
 
 void TMainForm::ConnectPages() {
-    connect(Panel2->NextButton1, &QPushButton::clicked, this, &TMainForm::NextButton1Click);
-    connect(Panel3->NextButton2, &QPushButton::clicked, this, &TMainForm::NextButton2Click);
-    connect(Panel3->BackButton2, &QPushButton::clicked, this, &TMainForm::BackButton2Click);
-    connect(Panel4->NextButton3, &QPushButton::clicked, this, &TMainForm::NextButton3Click);
-    connect(Panel4->BackButton3, &QPushButton::clicked, this, &TMainForm::BackButton3Click);
-    connect(Panel5->NextButton4, &QPushButton::clicked, this, &TMainForm::NextButton4Click);
-    connect(Panel5->BackButton4, &QPushButton::clicked, this, &TMainForm::BackButton4Click);
-    connect(Panel6->NextButton5, &QPushButton::clicked, this, &TMainForm::NextButton5Click);
-    connect(Panel6->BackButton5, &QPushButton::clicked, this, &TMainForm::BackButton5Click);
-    connect(Panel7->BackButton6, &QPushButton::clicked, this, &TMainForm::BackButton6Click);
-    connect(Panel7->SaveFullButton, &QPushButton::clicked, this, &TMainForm::SaveFullButtonClick);
-    connect(Panel7->Print_Preview_Button, &QPushButton::clicked, this, &TMainForm::Print_Preview_ButtonClick);
-    connect(Panel7->CancelButton6, &QPushButton::clicked, this, &TMainForm::CancelButton6Click);
-    connect(Panel2->CancelButton1, &QPushButton::clicked, this, &TMainForm::CancelButton1Click);
-    connect(Panel3->CancelButton2, &QPushButton::clicked, this, &TMainForm::CancelButton2Click);
-    connect(Panel4->CancelButton3, &QPushButton::clicked, this, &TMainForm::CancelButton3Click);
-    connect(Panel5->CancelButton4, &QPushButton::clicked, this, &TMainForm::CancelButton4Click);
-    connect(Panel6->CancelButton5, &QPushButton::clicked, this, &TMainForm::CancelButton5Click);
-}
-
-// The cancel buttons of Panel2 ... Panel6 (the steps are in ordersaving.cpp).
-void TMainForm::CancelButton1Click() {
-    CancelButtonClick(Panel2);
-}
-
-void TMainForm::CancelButton2Click() {
-    CancelButtonClick(Panel3);
-}
-
-void TMainForm::CancelButton3Click() {
-    CancelButtonClick(Panel4);
-}
-
-void TMainForm::CancelButton4Click() {
-    CancelButtonClick(Panel5);
-}
-
-void TMainForm::CancelButton5Click() {
-    CancelButtonClick(Panel6);
-}
-
-int TMainForm::CurrentSystem() const {
-    return heading->Number();
+    for (TWizardPage* page : std::initializer_list<TWizardPage*>{systems_page_, measurement_page_, temperature_page_,
+                                                                 features_page_, products_page_}) {
+        connect(page, &TWizardPage::cancelRequested, this, [this, page] { Cancel(page); });
+    }
+    connect(systems_page_, &TWizardPage::nextRequested, this, &TMainForm::LeaveSystemsPage);
+    connect(measurement_page_, &TWizardPage::nextRequested, this, &TMainForm::MeasurementNext);
+    connect(measurement_page_, &TWizardPage::backRequested, this, &TMainForm::MeasurementBack);
+    connect(temperature_page_, &TWizardPage::nextRequested, this, &TMainForm::TemperatureNext);
+    connect(temperature_page_, &TWizardPage::backRequested, this, [this] { ShowSystemPage(measurement_page_); });
+    connect(features_page_, &TWizardPage::nextRequested, this, &TMainForm::FeaturesNext);
+    connect(features_page_, &TWizardPage::backRequested, this,
+            [this] { EnterSystem(current_system_, temperature_page_); });
+    connect(products_page_, &TWizardPage::nextRequested, this, [this] { ShowPage(final_page_); });
+    connect(products_page_, &TWizardPage::backRequested, this, [this] { ShowPage(features_page_); });
+    connect(final_page_, &TWizardPage::backRequested, this, [this] { ShowPage(products_page_); });
+    connect(final_page_, &TWizardPage::cancelRequested, this, &TMainForm::LeaveFinalPage);
+    connect(final_page_, &TFinalPage::saveRequested, this, [this] { SaveOrder(final_page_->FinalPageCheck()); });
+    connect(final_page_, &TFinalPage::previewRequested, this, &TMainForm::PreviewOrder);
 }
 
 int TMainForm::TotalSystems() const {
-    const TSystemCounts counts = Panel2->Counts();
+    const TSystemCounts counts = systems_page_->Counts();
     return std::clamp<int>(static_cast<int>(std::accumulate(counts.begin(), counts.end(), qint64{0})), 0,
                            kMaxSystems);
 }
 
 int TMainForm::SystemType(int n) const {
-    const int type = n >= 1 && n <= kMaxSystems ? TypeIndexOfCaption(state.system_captions[n - 1]) : -1;
-    return std::max(type, 0);
+    return std::max(SystemTypeOf(systems_page_->Counts(), n), 0);
 }
 
-void TMainForm::ShowSystemPage(QWidget* page, int n) {
-    const bool measurement = page == Panel3;
-    heading->Show(n, n >= 1 && n <= kMaxSystems ? state.system_captions[n - 1] : QString());
-    QWidget* area = measurement ? Panel3->heading_area : Panel4->heading_area;
-    if (heading->parentWidget() != area) {
-        area->layout()->addWidget(heading);
-    }
-    ShowSchemePicture(measurement ? Panel3->Image3 : Panel4->Image6, n, SystemType(n));
-    ShowPage(page);
-}
-
-void TMainForm::ResetSystemPages(int which) {
-    const int n = CurrentSystem();
+void TMainForm::EnterSystem(int n, TSystemPage* page) {
+    current_system_ = n;
     const int type = SystemType(n);
-    if (which == 0 || which == 1) {
-        Panel3->ResetPage(type);
-    }
-    if (which == 0 || which == 2) {
-        Panel4->ResetPage(type, EarlierColdLength(order, n));
-    }
+    measurement_page_->ResetPage(type);
+    temperature_page_->ResetPage(type, EarlierColdLength(order, n));
+    ShowSystemRecord(n - 1);
+    ShowSystemPage(page);
+}
+
+void TMainForm::ShowSystemPage(TSystemPage* page) {
+    page->ShowSystem(*heading_, current_system_, SystemType(current_system_));
+    ShowPage(page);
 }
 
 void TMainForm::ShowSystemRecord(int i) {
     if (i < 0 || i >= kMaxSystems || !order.systems[i].filled) {
         return;
     }
-    Panel3->ShowRecord(order.systems[i]);
-    Panel4->ShowRecord(order.systems[i]);
+    measurement_page_->ShowRecord(order.systems[i]);
+    temperature_page_->ShowRecord(order.systems[i]);
 }
 
 void TMainForm::StoreSystemPages(int i) {
@@ -114,57 +73,44 @@ void TMainForm::StoreSystemPages(int i) {
         return;
     }
     ResetSystems(order, i, i + 1);
-    Panel3->StoreInto(order.systems[i]);
-    Panel4->StoreInto(order.systems[i]);
+    measurement_page_->StoreInto(order.systems[i]);
+    temperature_page_->StoreInto(order.systems[i]);
 }
 
-void TMainForm::NextButton1Click() {
-    state.system_captions = BuildSystemCaptions(Panel2->Counts());
-    if (Panel2->CheckBeforeLeaving()) {
-        EnterSystem(1);
+void TMainForm::LeaveSystemsPage() {
+    // A count still being typed counts too.
+    systems_page_->ApplyPendingCounts();
+    if (systems_page_->CheckBeforeLeaving()) {
+        EnterSystem(1, measurement_page_);
     }
 }
 
-void TMainForm::EnterSystem(int n) {
-    heading->Show(n, state.system_captions[n - 1]);
-    ResetSystemPages(0);
-    ShowSystemRecord(n - 1);
-    ShowSystemPage(Panel3, n);
-}
-
-void TMainForm::NextButton2Click() {
-    const int n = CurrentSystem();
-    const PageCheckResult result = Panel3->RunChecks();
+void TMainForm::MeasurementNext() {
+    const int n = current_system_;
+    const PageCheckResult result = measurement_page_->RunChecks();
     state.page_checks[n - 1][0] = result.code;
     if (result.go_on) {
-        ShowSystemPage(Panel4, n);
+        ShowSystemPage(temperature_page_);
     }
     // A system passed for the first time gets thermometers as long as its supply pipe is wide.
     if (!order.systems[n - 1].filled) {
-        Panel4->ProposeLength(Panel3->SupplyDiameter());
+        temperature_page_->ProposeLength(measurement_page_->SupplyDiameter());
     }
 }
 
-void TMainForm::BackButton2Click() {
-    const int n = CurrentSystem();
+void TMainForm::MeasurementBack() {
+    const int n = current_system_;
     StoreSystemPages(n - 1);
     if (n <= 1) {
-        ShowPage(Panel2);
+        ShowPage(systems_page_);
         return;
     }
-    heading->Show(n - 1, state.system_captions[n - 2]);
-    ResetSystemPages(0);
-    ShowSystemRecord(n - 2);
-    ShowSystemPage(Panel4, n - 1);
+    EnterSystem(n - 1, temperature_page_);
 }
 
-void TMainForm::BackButton3Click() {
-    ShowSystemPage(Panel3, CurrentSystem());
-}
-
-void TMainForm::NextButton3Click() {
-    const int n = CurrentSystem();
-    const PageCheckResult result = Panel4->RunChecks();
+void TMainForm::TemperatureNext() {
+    const int n = current_system_;
+    const PageCheckResult result = temperature_page_->RunChecks();
     state.page_checks[n - 1][1] = result.code;
     if (!result.go_on) {
         return;
@@ -172,35 +118,14 @@ void TMainForm::NextButton3Click() {
     StoreSystemPages(n - 1);
     if (n < TotalSystems()) {
         if (AskNextSystem(dialogs_, this)) {
-            EnterSystem(n + 1);
+            EnterSystem(n + 1, measurement_page_);
         }
     } else {
-        ShowPage(Panel5);
+        ShowPage(features_page_);
     }
 }
 
-void TMainForm::BackButton4Click() {
-    const int n = CurrentSystem();
-    ResetSystemPages(0);
-    ShowSystemRecord(n - 1);
-    ShowSystemPage(Panel4, n);
-}
-
-void TMainForm::NextButton4Click() {
-    Panel6->Image5->setPixmap(Panel5->Image4->pixmap());
-    ShowPage(Panel6);
-    Panel6->ApplyAirTemperatureRule(Panel5->feature_boxes[0]->isChecked());
-}
-
-void TMainForm::BackButton5Click() {
-    ShowPage(Panel5);
-}
-
-void TMainForm::NextButton5Click() {
-    Panel7->Image8->setPixmap(Panel2->Image1->pixmap());
-    ShowPage(Panel7);
-}
-
-void TMainForm::BackButton6Click() {
-    ShowPage(Panel6);
+void TMainForm::FeaturesNext() {
+    ShowPage(products_page_);
+    products_page_->ApplyAirTemperatureRule(features_page_->AirTemperature());
 }

@@ -7,6 +7,7 @@
 #include "order/order.h"
 #include "order/systemtypes.h"
 #include "wizard/dropdowncombo.h"
+#include "wizard/systempage.h"
 #include "wizard/updown.h"
 #include "wizard/walkdialogs.h"
 
@@ -21,14 +22,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 // The first page of every system of the order: how flow is measured (electromagnetic sensors or
 // impulse meters of other makers), the supply and return pipes with their flow ranges, and the
 // pressure sensors. Its controls serve all systems in turn; the main window resets them for the
 // current system's type, shows the system's record and stores them back.
-class TMeasurementPage : public QWidget {
+class TMeasurementPage : public TSystemPage {
     Q_OBJECT
 
 public:
@@ -48,12 +48,6 @@ public:
     int SupplyDiameter() const;
 
     int TypeIndex() const { return type_; }
-
-    // The strip at the top right where the main window puts the system heading.
-    QWidget* heading_area = nullptr;
-
-    QGroupBox* GroupBox6 = nullptr;
-    QLabel* Image3 = nullptr;  // the scheme picture, filled by the main window
 
     // Flow sensors.
     QGroupBox* d_r_GroupBox = nullptr;
@@ -119,10 +113,6 @@ public:
     QLineEdit* another_diap_min_2_Edit = nullptr;
     QLabel* Label75 = nullptr;
     QLineEdit* another_diap_max_2_Edit = nullptr;
-
-    QPushButton* BackButton2 = nullptr;
-    QPushButton* NextButton2 = nullptr;
-    QPushButton* CancelButton2 = nullptr;
 
 private:
     void BuildFlowSensors(QWidget* parent);

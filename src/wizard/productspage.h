@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 
 #include "order/order.h"
+#include "wizard/wizardpage.h"
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class TUpDown;
 
 // "Panel6": the additional products with their quantities. The edits take any text; the arrows step
 // the number in them within the product's limits.
-class TProductsPage : public QWidget {
+class TProductsPage : public TWizardPage {
     Q_OBJECT
 
 public:
@@ -34,14 +30,6 @@ public:
     // The highest quantity the arrows reach for the product (0-based).
     static int ArrowMaximum(int product);
 
-    QLabel* Label80 = nullptr;
-    QGroupBox* GroupBox16 = nullptr;
-    QLabel* Image5 = nullptr;  // shows the features page's picture
-    QGroupBox* GroupBox17 = nullptr;
-    std::array<QLabel*, kProductCount> product_labels{};    // Label50 ... Label111
-    std::array<QLineEdit*, kProductCount> product_edits{};  // Edit1 ... Edit11
-    std::array<TUpDown*, kProductCount> product_arrows{};   // UpDown12 ... UpDown22
-    QPushButton* BackButton5 = nullptr;
-    QPushButton* CancelButton5 = nullptr;
-    QPushButton* NextButton5 = nullptr;
+private:
+    std::array<QLineEdit*, kProductCount> product_edits_{};  // Edit1 ... Edit11
 };
