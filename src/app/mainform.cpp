@@ -8,6 +8,7 @@
 
 #include "app/orderfiledialog.h"
 #include "app/startmenu.h"
+#include "app/systemwalk.h"
 #include "card/printpreviewform.h"
 #include "common/cp1251validator.h"
 #include "common/dialogs.h"
@@ -20,7 +21,6 @@
 #include "wizard/productspage.h"
 #include "wizard/settingsreporting.h"
 #include "wizard/startpicture.h"
-#include "wizard/systemheading.h"
 #include "wizard/systemspage.h"
 #include "wizard/temperaturepage.h"
 
@@ -43,20 +43,18 @@ TMainForm::TMainForm(Dialogs& dialogs, QString programFolder, QWidget* parent)
     Pages = Named(new QStackedWidget(this), "Pages");
     start_menu_ = new TStartMenu(startPicture);
     systems_page_ = new TSystemsPage(dialogs_, order);
-    measurement_page_ = new TMeasurementPage(dialogs_);
-    temperature_page_ = new TTemperaturePage(dialogs_);
+    auto* measurement = new TMeasurementPage(dialogs_);
+    auto* temperature = new TTemperaturePage(dialogs_);
     features_page_ = new TFeaturesPage;
     products_page_ = new TProductsPage;
     final_page_ = new TFinalPage(dialogs_, program_folder_);
-    for (QWidget* page : std::initializer_list<QWidget*>{start_menu_, systems_page_, measurement_page_,
-                                                         temperature_page_, features_page_, products_page_,
-                                                         final_page_}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{start_menu_, systems_page_, measurement, temperature,
+                                                         features_page_, products_page_, final_page_}) {
         Pages->addWidget(page);
     }
     systems_page_->SetPicture(startPicture);
     final_page_->SetPicture(startPicture);
-    heading_ = new TSystemHeading;
-    measurement_page_->PlaceHeading(*heading_);
+    walk_ = new TSystemWalk(dialogs_, order, state, this, Pages, systems_page_, measurement, temperature);
     ConnectStartMenu();
     ConnectPages();
     Init();
@@ -92,6 +90,47 @@ void TMainForm::ConnectStartMenu() {
     connect(start_menu_, &TStartMenu::mailRequested, this, &TMainForm::MailOrder);
     connect(start_menu_, &TStartMenu::settingsRequested, this, &TMainForm::OpenSettings);
     connect(start_menu_, &TStartMenu::exitRequested, this, &QWidget::close);
+}
+
+void TMainForm::ConnectPages() {
+    // "Отмена" before the final page offers to keep a draft.
+    for (TWizardPage* page : Pages->findChildren<TWizardPage*>(Qt::FindDirectChildrenOnly)) {
+        if (page != final_page_) {
+            connect(page, &TWizardPage::cancelRequested, this, [this, page] { Cancel(page); });
+        }
+    }
+    connect(systems_page_, &TWizardPage::nextRequested, this, &TMainForm::LeaveSystemsPage);
+    connect(walk_, &TSystemWalk::leftBeforeFirst, this, [this] { ShowPage(systems_page_); });
+    connect(walk_, &TSystemWalk::leftAfterLast, this, [this] { ShowPage(features_page_); });
+    connect(features_page_, &TWizardPage::nextRequested, this, &TMainForm::FeaturesNext);
+    connect(features_page_, &TWizardPage::backRequested, walk_, &TSystemWalk::ReturnToLast);
+    connect(products_page_, &TWizardPage::nextRequested, this, [this] { ShowPage(final_page_); });
+    connect(products_page_, &TWizardPage::backRequested, this, [this] { ShowPage(features_page_); });
+    connect(final_page_, &TWizardPage::backRequested, this, [this] { ShowPage(products_page_); });
+    connect(final_page_, &TWizardPage::cancelRequested, this, &TMainForm::LeaveFinalPage);
+    connect(final_page_, &TFinalPage::saveRequested, this, [this] { SaveOrder(final_page_->FinalPageCheck()); });
+    connect(final_page_, &TFinalPage::previewRequested, this, &TMainForm::PreviewOrder);
+}
+
+void TMainForm::LeaveSystemsPage() {
+    // A count still being typed counts too.
+    systems_page_->ApplyPendingCounts();
+    if (systems_page_->CheckBeforeLeaving()) {
+        walk_->Begin();
+    }
+}
+
+void TMainForm::FeaturesNext() {
+    ShowPage(products_page_);
+    products_page_->ApplyAirTemperatureRule(features_page_->AirTemperature());
+}
+
+int TMainForm::CurrentSystem() const {
+    return walk_->CurrentSystem();
+}
+
+int TMainForm::TotalSystems() const {
+    return walk_->TotalSystems();
 }
 
 bool TMainForm::event(QEvent* event) {

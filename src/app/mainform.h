@@ -12,22 +12,19 @@ class Mailer;
 class QStackedWidget;
 class TFeaturesPage;
 class TFinalPage;
-class TMeasurementPage;
 class TProductsPage;
 class TStartMenu;
-class TSystemHeading;
-class TSystemPage;
+class TSystemWalk;
 class TSystemsPage;
-class TTemperaturePage;
 
 // The one window of the program: the start menu and the pages of the order wizard. It owns the
 // order and the window state kept beside it, and wires the pages together: each page builds its
 // own controls, keeps its own rules and tells what the user asks of it; what crosses pages (the
 // walk over systems, saving, opening, leaving) is done here.
 //
-// The implementation is split by concern: mainform.cpp (window, start menu, opening, copy steps),
-// systemwalk.cpp (the walk over the pages and systems), ordersaving.cpp (saving, leaving, preview,
-// e-mail).
+// The implementation is split by concern: mainform.cpp (window, start menu, opening, the walk over
+// the pages, copy steps), ordersaving.cpp (saving, leaving, preview, e-mail); the walk over the
+// systems' pages is TSystemWalk's.
 class TMainForm : public QWidget {
     Q_OBJECT
 
@@ -57,7 +54,7 @@ public:
     void SetMailer(Mailer& mailer) { mailer_ = &mailer; }
 
     // The number of the system whose pages are shown (1-based), 0 before the first.
-    int CurrentSystem() const { return current_system_; }
+    int CurrentSystem() const;
     // The number of systems of the order: the sum of the counts on the systems page.
     int TotalSystems() const;
 
@@ -86,20 +83,8 @@ private:
     // The pages show the order read from a file.
     void ShowOrder();
 
-    // The walk over the systems (systemwalk.cpp).
     void ConnectPages();
-    // The type of system n (1-based) by the counts on the systems page.
-    int SystemType(int n) const;
-    // Makes system n current: its pages reset for its type, its record shown, then `page`.
-    void EnterSystem(int n, TSystemPage* page);
-    // Shows one of the current system's pages with its heading and scheme.
-    void ShowSystemPage(TSystemPage* page);
-    void ShowSystemRecord(int i);
-    void StoreSystemPages(int i);
     void LeaveSystemsPage();
-    void MeasurementNext();
-    void MeasurementBack();
-    void TemperatureNext();
     void FeaturesNext();
 
     // Saving, leaving, preview and e-mail (ordersaving.cpp).
@@ -123,14 +108,10 @@ private:
     const QString program_folder_;
     TStartMenu* start_menu_ = nullptr;
     TSystemsPage* systems_page_ = nullptr;
-    TMeasurementPage* measurement_page_ = nullptr;
-    TTemperaturePage* temperature_page_ = nullptr;
     TFeaturesPage* features_page_ = nullptr;
     TProductsPage* products_page_ = nullptr;
     TFinalPage* final_page_ = nullptr;
-    // The heading of the two per-system pages.
-    TSystemHeading* heading_ = nullptr;
-    int current_system_ = 0;
+    TSystemWalk* walk_ = nullptr;
     bool activating_ = false;
     bool shown_once_ = false;
     // Closing the data window activates this window again; that activation must not reopen the

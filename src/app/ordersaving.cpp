@@ -8,6 +8,7 @@
 #include "app/mainform.h"
 #include "app/orderfiledialog.h"
 #include "app/startmenu.h"
+#include "app/systemwalk.h"
 #include "card/printpreviewform.h"
 #include "common/decimal.h"
 #include "common/dialogs.h"
@@ -15,9 +16,8 @@
 #include "mail/sendorder.h"
 #include "wizard/finalpage.h"
 #include "wizard/leavedialogs.h"
-#include "wizard/measurementpage.h"
+#include "wizard/systempage.h"
 #include "wizard/savedialogs.h"
-#include "wizard/temperaturepage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,9 +105,9 @@ void TMainForm::Cancel(QWidget* page) {
         case CancelAnswer::None:
             return;
         case CancelAnswer::SaveAndLeave:
-            if (page == measurement_page_ || page == temperature_page_) {
+            if (qobject_cast<TSystemPage*>(page)) {
                 // The draft holds what the system's pages show now.
-                StoreSystemPages(current_system_ - 1);
+                walk_->StoreCurrent();
             }
             if (!SaveDraft()) {
                 return;
