@@ -108,7 +108,8 @@ void TMainForm::ConnectPages() {
     connect(products_page_, &TWizardPage::backRequested, this, [this] { ShowPage(features_page_); });
     connect(final_page_, &TWizardPage::backRequested, this, [this] { ShowPage(products_page_); });
     connect(final_page_, &TWizardPage::cancelRequested, this, &TMainForm::LeaveFinalPage);
-    connect(final_page_, &TFinalPage::saveRequested, this, [this] { SaveOrder(final_page_->FinalPageCheck()); });
+    connect(final_page_, &TFinalPage::saveRequested, this,
+            [this] { SaveOrder(final_page_->FinalPageCheck()); });
     connect(final_page_, &TFinalPage::previewRequested, this, &TMainForm::PreviewOrder);
 }
 
@@ -222,9 +223,9 @@ void TMainForm::StartNewOrder() {
 }
 
 bool TMainForm::OpenOrderFile() {
-    const QString path = ChooseOrderFile(dialogs_, this, program_folder_,
-                                         state.from_draft ? OrderKind::Draft : OrderKind::Complete,
-                                         state.view_any_order);
+    const QString path =
+        ChooseOrderFile(dialogs_, this, program_folder_,
+                        state.from_draft ? OrderKind::Draft : OrderKind::Complete, state.view_any_order);
     state.opened_order_file = path;
     if (path.endsWith(u"kvo"_s)) {
         state.from_draft = false;

@@ -16,8 +16,8 @@
 #include "mail/sendorder.h"
 #include "wizard/finalpage.h"
 #include "wizard/leavedialogs.h"
-#include "wizard/systempage.h"
 #include "wizard/savedialogs.h"
+#include "wizard/systempage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +68,8 @@ void TMainForm::SaveOrder(int code) {
 
 bool TMainForm::WriteOrder(OrderKind kind) {
     const SavedOrderFile saved = SaveOrderFile(
-        PlaceOfOrder(program_folder_, kind, order.date, final_page_->NumberText(), order.notes.comment), order);
+        PlaceOfOrder(program_folder_, kind, order.date, final_page_->NumberText(), order.notes.comment),
+        order);
     if (!saved.result.ok) {
         ShowFileError(saved.result.error);
         return false;
@@ -86,8 +87,9 @@ bool TMainForm::SaveComplete() {
     const FileResult stored = settings::StoreOrderNumber(program_folder_, final_page_->NumberText());
     if (!stored.ok) {
         // The order itself is saved; only the number for the next order could not be kept.
-        ShowFileError(u"Заказ сохранен, но его номер не удалось запомнить: следующий заказ "
-                      u"получит тот же номер.\n\n%1"_s.arg(stored.error));
+        ShowFileError(
+            u"Заказ сохранен, но его номер не удалось запомнить: следующий заказ "
+            u"получит тот же номер.\n\n%1"_s.arg(stored.error));
     }
     return true;
 }

@@ -23,8 +23,8 @@ struct StartMenuEntry {
 };
 const std::array<StartMenuEntry, 7> kStartMenu = {{
     {&TStartMenu::newOrderRequested, "New_Zakaz_Button", u"Новый заказ", QStyle::SP_FileIcon},
-    {&TStartMenu::newFromEarlierRequested, "New_Zakaz_On_Old_Button", u"Новый заказ на основе составленного ранее",
-     QStyle::SP_FileDialogNewFolder},
+    {&TStartMenu::newFromEarlierRequested, "New_Zakaz_On_Old_Button",
+     u"Новый заказ на основе составленного ранее", QStyle::SP_FileDialogNewFolder},
     {&TStartMenu::continueRequested, "Continue_Old_Button", u"Продолжить неоконченный заказ",
      QStyle::SP_DialogOpenButton},
     {&TStartMenu::viewRequested, "Print_View_Button", u"Просмотр и печать карты заказа",

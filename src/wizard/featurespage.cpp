@@ -28,7 +28,8 @@ const std::array<FeatureEntry, 3> kFeatures = {{
 }  // namespace
 
 TFeaturesPage::TFeaturesPage(QWidget* parent) : TWizardPage("Panel5", parent) {
-    QLabel* heading = MakeHeading(u"Укажите нужные Вам дополнительные возможности теплосчетчика:"_s, "Label84");
+    QLabel* heading =
+        MakeHeading(u"Укажите нужные Вам дополнительные возможности теплосчетчика:"_s, "Label84");
     QWidget* picture = MakePictureArea("GroupBox15", "Image4", kMeterPictureSize);
     SetPicture(HeatMeterPicture(kMeterPictureSize));
 

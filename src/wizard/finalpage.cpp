@@ -62,10 +62,11 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
     : TWizardPage("Panel7", parent), dialogs_(dialogs), program_folder_(std::move(programFolder)) {
     QWidget* picture = MakePictureArea(nullptr, "Image8", kStartPictureSize);
-    auto* hint = new QLabel(u"На этой странице Вы можете оставить свои необходимые примечания и сохранить "
-                            u"заказ(если указаны не все необходимые параметры возможно только сохранение в "
-                            u"черновик)"_s,
-                            this);
+    auto* hint = new QLabel(
+        u"На этой странице Вы можете оставить свои необходимые примечания и сохранить "
+        u"заказ(если указаны не все необходимые параметры возможно только сохранение в "
+        u"черновик)"_s,
+        this);
     hint->setWordWrap(true);
 
     auto* group = new QGroupBox(this);
@@ -145,7 +146,8 @@ void TFinalPage::OrgNamesComboBoxChange() {
 }
 
 int TFinalPage::FinalPageCheck() {
-    const int code = FinalPageCode(number_edit_->text(), organisations_->currentText(), contacts_->currentText());
+    const int code =
+        FinalPageCode(number_edit_->text(), organisations_->currentText(), contacts_->currentText());
     switch (code) {
         case 3:
             number_edit_->setFocus(Qt::OtherFocusReason);
@@ -193,8 +195,8 @@ bool TFinalPage::CheckFileNameParts(OrderKind kind) {
                             : u"%1 содержит символы %2, которые нельзя использовать в имени файла заказа."_s;
         return refuse(edit, reason.arg(QString::fromUtf16(what), shown.join(u", "_s)));
     }
-    const OrderFilePlace place =
-        PlaceOfOrder(program_folder_, kind, ShortDateText(Today()), number_edit_->text(), comment_edit_->text());
+    const OrderFilePlace place = PlaceOfOrder(program_folder_, kind, ShortDateText(Today()),
+                                              number_edit_->text(), comment_edit_->text());
     const QString tooLong = FileNameLengthProblem(place.folder, place.name, PlatformFileNameLimits());
     if (!tooLong.isEmpty()) {
         const bool commentAtFault = withComment && !comment_edit_->text().isEmpty();

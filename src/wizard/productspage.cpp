@@ -107,16 +107,12 @@ TProductsPage::TProductsPage(QWidget* parent) : TWizardPage("Panel6", parent) {
     Frame(BesidePicture(picture, Column({heading, group})), {"BackButton5", "CancelButton5", "NextButton5"});
 }
 
-int TProductsPage::ArrowMaximum(int product) {
-    return product >= 0 && product < kProductCount ? kProducts[static_cast<size_t>(product)].maximum : 0;
-}
-
 void TProductsPage::UpDownClick(int product, bool up) {
     if (product < 0 || product >= kProductCount) {
         return;
     }
     QLineEdit* edit = product_edits_[static_cast<size_t>(product)];
-    StepText(edit, up, ArrowMaximum(product), WriteBack::WhenStepped);
+    StepText(edit, up, kProducts[static_cast<size_t>(product)].maximum, WriteBack::WhenStepped);
     if (product != kArchiver) {
         return;
     }

@@ -19,17 +19,14 @@ public:
     void Show(const TExtras& extras);
     void Clear();
 
-    // An arrow of product `product` (0-based) was clicked: the step, and for the portable archiver
-    // the interface unit and the polling software that come with it.
-    void UpDownClick(int product, bool up);
-
     // Leaving the features page forward: a single thermometer is needed for the air temperature and
     // nothing without it.
     void ApplyAirTemperatureRule(bool airTemperature);
 
-    // The highest quantity the arrows reach for the product (0-based).
-    static int ArrowMaximum(int product);
-
 private:
+    // An arrow of product `product` (0-based) was clicked: the step, and for the portable archiver
+    // the interface unit and the polling software that come with it.
+    void UpDownClick(int product, bool up);
+
     std::array<QLineEdit*, kProductCount> product_edits_{};  // Edit1 ... Edit11
 };

@@ -65,7 +65,7 @@ void TSystemHeading::Show(int number, const QString& caption) {
     number_label_->setText(QString::number(number));
     const QFontMetrics metrics(type_label_->font());
     const int left = metrics.horizontalAdvance(kLead) + type_label_->contentsMargins().left();
-    number_label_->setGeometry(left, type_label_->contentsMargins().top(),
-                                TNumberLabel::Width(metrics), metrics.lineSpacing());
+    number_label_->setGeometry(left, type_label_->contentsMargins().top(), TNumberLabel::Width(metrics),
+                               metrics.lineSpacing());
     number_label_->raise();
 }

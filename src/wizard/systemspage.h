@@ -34,12 +34,12 @@ public:
     // Shows counts of an order (the records already match them); counts beyond the limits are cut
     // down to them, and nothing is moved.
     void ShowCounts(const TSystemCounts& counts);
-    // One arrow step of type k (0-based).
-    void ChangeSystemCount(int k, bool up);
     // The checks before the walk over the systems may start: an object name, at least one system.
     bool CheckBeforeLeaving();
 
 private:
+    // One arrow step of type k (0-based).
+    void ChangeSystemCount(int k, bool up);
     // Applies every count typed since the last step, one arrow step at a time. Returns the types whose
     // typed count had to be lowered to keep the total within 15.
     QList<int> ApplyTypedCounts();

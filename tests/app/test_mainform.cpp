@@ -132,8 +132,10 @@ private Q_SLOTS:
                                  [](const FakeDialogs::Shown& s) { return s.title == u"Данные"_s; });
         };
         form.FormActivate();
-        const QList<QPushButton*> needSettings = {Control<QPushButton>(form, "New_Zakaz_Button"), Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
-                                                  Control<QPushButton>(form, "Continue_Old_Button"), Control<QPushButton>(form, "Print_View_Button"),
+        const QList<QPushButton*> needSettings = {Control<QPushButton>(form, "New_Zakaz_Button"),
+                                                  Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
+                                                  Control<QPushButton>(form, "Continue_Old_Button"),
+                                                  Control<QPushButton>(form, "Print_View_Button"),
                                                   Control<QPushButton>(form, "EmailButton")};
         for (QPushButton* button : needSettings) {
             QVERIFY(!button->isEnabled());
@@ -205,8 +207,11 @@ private Q_SLOTS:
         QueueFirstOrganisation(dialogs);
         QTest::mouseClick(Control<QPushButton>(form, "Preferences_Button"), Qt::LeftButton);
         QVERIFY(settings::Exists(folder_.path()));
-        for (QPushButton* button : {Control<QPushButton>(form, "New_Zakaz_Button"), Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
-                                    Control<QPushButton>(form, "Continue_Old_Button"), Control<QPushButton>(form, "Print_View_Button"), Control<QPushButton>(form, "EmailButton")}) {
+        for (QPushButton* button :
+             {Control<QPushButton>(form, "New_Zakaz_Button"),
+              Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
+              Control<QPushButton>(form, "Continue_Old_Button"),
+              Control<QPushButton>(form, "Print_View_Button"), Control<QPushButton>(form, "EmailButton")}) {
             QVERIFY(button->isEnabled());
             QVERIFY(form.findChild<QLabel*>(button->objectName() + u"_Label"_s)->isEnabled());
         }

@@ -68,8 +68,9 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).mkpath(TSettingsFile::kFileName));
         FakeDialogs dialogs;
         TMainForm form(dialogs, folder.path());
-        for (QPushButton* button :
-             {Control<QPushButton>(form, "New_Zakaz_Button"), Control<QPushButton>(form, "New_Zakaz_On_Old_Button"), Control<QPushButton>(form, "Continue_Old_Button")}) {
+        for (QPushButton* button : {Control<QPushButton>(form, "New_Zakaz_Button"),
+                                    Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
+                                    Control<QPushButton>(form, "Continue_Old_Button")}) {
             button->setEnabled(true);
             dialogs.shown.clear();
             QTest::mouseClick(button, Qt::LeftButton);

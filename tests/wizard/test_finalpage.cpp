@@ -10,8 +10,8 @@
 
 #include "common/linefile.h"
 #include "fakedialogs.h"
-#include "storage/settingsfile.h"
 #include "finalcontrols.h"
+#include "storage/settingsfile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -95,9 +95,15 @@ private Q_SLOTS:
         QVERIFY(page.minimumSizeHint().height() <= 598);
 
         // Tab goes through the controls as they stand on the page.
-        const QList<QWidget*> order = {Number(page),   Organisations(page), Contacts(page),
-                                       Comment(page),    Memo(page),           Control<QPushButton>(page, "Print_Preview_Button"),
-                                       Control<QPushButton>(page, "SaveFullButton"), Control<QPushButton>(page, "BackButton6"),      Control<QPushButton>(page, "CancelButton6")};
+        const QList<QWidget*> order = {Number(page),
+                                       Organisations(page),
+                                       Contacts(page),
+                                       Comment(page),
+                                       Memo(page),
+                                       Control<QPushButton>(page, "Print_Preview_Button"),
+                                       Control<QPushButton>(page, "SaveFullButton"),
+                                       Control<QPushButton>(page, "BackButton6"),
+                                       Control<QPushButton>(page, "CancelButton6")};
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (!(next->focusPolicy() & Qt::TabFocus)) {

@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "order/systemtypes.h"
 #include "control.h"
+#include "order/systemtypes.h"
 #include "wizard/systemheading.h"
 
 using namespace Qt::StringLiterals;
