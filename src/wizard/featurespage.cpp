@@ -2,12 +2,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "common/named.h"
-#include "wizard/meterpicture.h"
-#include "wizard/pagelayout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,20 +24,16 @@ const std::array<FeatureEntry, 3> kFeatures = {{
 
 }  // namespace
 
-TFeaturesPage::TFeaturesPage(QWidget* parent) : TWizardPage("Panel5", parent) {
-    QLabel* heading =
-        MakeHeading(u"Укажите нужные Вам дополнительные возможности теплосчетчика:"_s, "Label84");
-    QWidget* picture = MakePictureArea("GroupBox15", "Image4", kMeterPictureSize);
-    SetPicture(HeatMeterPicture(kMeterPictureSize));
-
-    auto* group = Named(new QGroupBox(this), "GroupBox14");
-    auto* boxes = new QVBoxLayout(group);
+TFeaturesPage::TFeaturesPage(QWidget* parent)
+    : TExtrasPage({"Panel5", "Label84", "GroupBox15", "Image4", "GroupBox14"},
+                  u"Укажите нужные Вам дополнительные возможности теплосчетчика:"_s, parent) {
+    auto* boxes = new QVBoxLayout(Group());
     for (size_t i = 0; i < kFeatures.size(); ++i) {
         feature_boxes_[i] =
-            Named(new QCheckBox(QString::fromUtf16(kFeatures[i].caption), group), kFeatures[i].name);
+            Named(new QCheckBox(QString::fromUtf16(kFeatures[i].caption), Group()), kFeatures[i].name);
         boxes->addWidget(feature_boxes_[i]);
     }
-    Frame(BesidePicture(picture, Column({heading, group})), {"BackButton4", "CancelButton4", "NextButton4"});
+    FrameExtras({"BackButton4", "CancelButton4", "NextButton4"});
 }
 
 void TFeaturesPage::Collect(TExtras& extras) const {

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "order/order.h"
-#include "wizard/wizardpage.h"
+#include "wizard/extraspage.h"
 
 class QCheckBox;
 
 // "Panel5": the additional features of the heat meter. The page only holds them; the order takes
 // them with Collect when it is written or previewed.
-class TFeaturesPage : public TWizardPage {
+class TFeaturesPage : public TExtrasPage {
     Q_OBJECT
 
 public:

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QSizePolicy>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <initializer_list>
 #include <utility>
@@ -27,16 +26,6 @@ inline QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, int spacing = 4
     }
     row->addStretch();
     return row;
-}
-
-// A column of controls packed to the top.
-inline QVBoxLayout* Column(std::initializer_list<QWidget*> widgets) {
-    auto* column = new QVBoxLayout;
-    for (QWidget* widget : widgets) {
-        column->addWidget(widget);
-    }
-    column->addStretch();
-    return column;
 }
 
 // Narrow margins and spacing inside a group box.

@@ -7,8 +7,6 @@
 
 #include "common/decimal.h"
 #include "common/named.h"
-#include "wizard/meterpicture.h"
-#include "wizard/pagelayout.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -69,13 +67,10 @@ const QString kOne = u"1"_s;
 
 }  // namespace
 
-TProductsPage::TProductsPage(QWidget* parent) : TWizardPage("Panel6", parent) {
-    QLabel* heading =
-        MakeHeading(u"Укажите какие изделия необходимо дополнительно включить в поставку"_s, "Label80");
-    QWidget* picture = MakePictureArea("GroupBox16", "Image5", kMeterPictureSize);
-    SetPicture(HeatMeterPicture(kMeterPictureSize));
-
-    auto* group = Named(new QGroupBox(this), "GroupBox17");
+TProductsPage::TProductsPage(QWidget* parent)
+    : TExtrasPage({"Panel6", "Label80", "GroupBox16", "Image5", "GroupBox17"},
+                  u"Укажите какие изделия необходимо дополнительно включить в поставку"_s, parent) {
+    QGroupBox* group = Group();
     auto* rows = new QGridLayout(group);
     rows->setVerticalSpacing(3);
     QFont rowFont = group->font();
@@ -104,7 +99,7 @@ TProductsPage::TProductsPage(QWidget* parent) : TWizardPage("Panel6", parent) {
     rows->setColumnStretch(0, 1);
     rows->setHorizontalSpacing(4);
 
-    Frame(BesidePicture(picture, Column({heading, group})), {"BackButton5", "CancelButton5", "NextButton5"});
+    FrameExtras({"BackButton5", "CancelButton5", "NextButton5"});
 }
 
 void TProductsPage::UpDownClick(int product, bool up) {

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "order/order.h"
-#include "wizard/wizardpage.h"
+#include "wizard/extraspage.h"
 
 class QLineEdit;
 
 // "Panel6": the additional products with their quantities. The edits take any text; the arrows step
 // the number in them within the product's limits.
-class TProductsPage : public TWizardPage {
+class TProductsPage : public TExtrasPage {
     Q_OBJECT
 
 public:

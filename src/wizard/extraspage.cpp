@@ -1,11 +1,38 @@
-#include "wizard/meterpicture.h"
+#include "wizard/extraspage.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/named.h"
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kPictureSize(180, 470);
+
+}  // namespace
+
+TExtrasPage::TExtrasPage(const Names& names, const QString& heading, QWidget* parent)
+    : TWizardPage(names.page, parent),
+      heading_(MakeHeading(heading, names.heading)),
+      picture_area_(MakePictureArea(names.pictureBox, names.picture, kPictureSize)),
+      group_(Named(new QGroupBox(this), names.group)) {
+    SetPicture(HeatMeterPicture(kPictureSize));
+}
+
+void TExtrasPage::FrameExtras(const TPageButtonNames& buttons) {
+    auto* right = new QVBoxLayout;
+    right->addWidget(heading_);
+    right->addWidget(group_);
+    right->addStretch();
+    Frame(BesidePicture(picture_area_, right), buttons);
+}
 
 QPixmap HeatMeterPicture(QSize size) {
     // Drawn on a 200 x 470 grid.
