@@ -8,11 +8,13 @@
 #include "common/programfolder.h"
 #include "common/translations.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void ReportUnexpected(const char* what) {
-    QMessageBox::critical(nullptr, QStringLiteral("Ошибка"),
-                          QStringLiteral("Непредвиденная ошибка: %1").arg(QString::fromLocal8Bit(what)));
+    QMessageBox::critical(nullptr, u"Ошибка"_s,
+                          u"Непредвиденная ошибка: %1"_s.arg(QString::fromLocal8Bit(what)));
 }
 
 // An error that escapes a handler is shown to the user and the program goes on.
@@ -36,11 +38,11 @@ public:
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KvarelOrder"));
-    QApplication::setApplicationVersion(QStringLiteral(KVAREL_VERSION));
+    QApplication::setApplicationName(u"KvarelOrder"_s);
+    QApplication::setApplicationVersion(u"" KVAREL_VERSION ""_s);
     // Wayland desktops match the window to its menu entry by this name, X11 ones by the window's
     // class, which is the application name above.
-    QApplication::setDesktopFileName(QStringLiteral("example.kvarel.KvarelOrder"));
+    QApplication::setDesktopFileName(u"example.kvarel.KvarelOrder"_s);
     QApplication::setWindowIcon(ProgramIcon());
     InstallRussianTranslations();
     try {

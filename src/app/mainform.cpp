@@ -1,27 +1,16 @@
 #include "app/mainform.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
+#include "app/orderfiledialog.h"
+#include "app/startmenu.h"
+#include "app/systemwalk.h"
 #include "card/printpreviewform.h"
-#include "common/decimal.h"
-#include "common/programfolder.h"
 #include "customers/dataform.h"
-#include "mail/orderfiledialog.h"
-#include "order/systemtypes.h"
-#include "storage/orderstore.h"
-#include "storage/settingsfile.h"
 #include "ui/cp1251validator.h"
 #include "ui/dialogs.h"
 #include "ui/enterkey.h"
@@ -30,84 +19,48 @@
 #include "wizard/finalpage.h"
 #include "wizard/measurementpage.h"
 #include "wizard/productspage.h"
+#include "wizard/settingsreporting.h"
 #include "wizard/startpicture.h"
-#include "wizard/systemheading.h"
 #include "wizard/systemspage.h"
 #include "wizard/temperaturepage.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-// The start-menu buttons with the labels beside them, top to bottom.
-struct StartMenuEntry {
-    QPushButton* TMainForm::*button;
-    const char* name;
-    const char16_t* label;
-    QStyle::StandardPixmap icon;
-};
-const std::array<StartMenuEntry, 7> kStartMenu = {{
-    {&TMainForm::New_Zakaz_Button, "New_Zakaz_Button", u"Новый заказ", QStyle::SP_FileIcon},
-    {&TMainForm::New_Zakaz_On_Old_Button, "New_Zakaz_On_Old_Button",
-     u"Новый заказ на основе составленного ранее", QStyle::SP_FileDialogNewFolder},
-    {&TMainForm::Continue_Old_Button, "Continue_Old_Button", u"Продолжить неоконченный заказ",
-     QStyle::SP_DialogOpenButton},
-    {&TMainForm::Print_View_Button, "Print_View_Button", u"Просмотр и печать карты заказа",
-     QStyle::SP_FileDialogContentsView},
-    {&TMainForm::EmailButton, "EmailButton", u"Отправить заказ по E-Mail", QStyle::SP_ArrowRight},
-    {&TMainForm::Preferences_Button, "Preferences_Button", u"Настройки", QStyle::SP_FileDialogDetailedView},
-    {&TMainForm::ExitBitBtn, "ExitBitBtn", u"Выход", QStyle::SP_DialogCloseButton},
-}};
-
-const std::array<const char16_t*, 5> kIntroduction = {
-    u"Теплосчетчики \"Кварел\" обладают большим числом характеристик и каждый теплосчетчик ",
-    u"предназначен для работы с системами учета тепла разных конфигураций. Данная ",
-    u"программа поможет Вам составить заказ, на основе которого будет подобран ",
-    u"соответствующий теплосчетчик(теплосчетчики). Заказ составляется отдельно для ",
-    u"каждого объекта учета тепла. ",
-};
-
-QLabel* PictureLabel(const char* name, QWidget* parent) {
-    auto* label = Named(new QLabel(parent), name);
-    label->setFixedSize(kStartPictureSize);
-    return label;
-}
-
 }  // namespace
 
-const QString TMainForm::base_caption =
-    QStringLiteral("Заказ для «КВАРЕЛ-ПРИБОР» версия " KVAREL_VERSION "  ");
+const QString TMainForm::base_caption = u"Заказ для «КВАРЕЛ-ПРИБОР» версия " KVAREL_VERSION "  "_s;
 
 TMainForm::TMainForm(Dialogs& dialogs, QString programFolder, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), program_folder_(std::move(programFolder)) {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(u"MainForm"_s);
     setWindowTitle(base_caption);
+    const QPixmap startPicture = StartPicture(kStartPictureSize);
     Pages = Named(new QStackedWidget(this), "Pages");
-    Panel1 = Named(new QWidget, "Panel1");
-    Panel2 = new TSystemsPage(dialogs_, order);
-    Panel3 = new TMeasurementPage(dialogs_);
-    Panel4 = new TTemperaturePage(dialogs_);
-    Panel5 = new TFeaturesPage;
-    Panel6 = new TProductsPage;
-    Panel7 = new TFinalPage(dialogs_, program_folder_);
-    panels = {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7};
-    for (QWidget* page : panels) {
+    start_menu_ = new TStartMenu(startPicture);
+    systems_page_ = new TSystemsPage(dialogs_, order);
+    auto* measurement = new TMeasurementPage(dialogs_);
+    auto* temperature = new TTemperaturePage(dialogs_);
+    features_page_ = new TFeaturesPage;
+    products_page_ = new TProductsPage;
+    final_page_ = new TFinalPage(dialogs_, program_folder_);
+    for (QWidget* page : std::initializer_list<QWidget*>{start_menu_, systems_page_, measurement, temperature,
+                                                         features_page_, products_page_, final_page_}) {
         Pages->addWidget(page);
     }
-    heading = new TSystemHeading(Panel3->heading_area);
-    Panel3->heading_area->layout()->addWidget(heading);
-    BuildStartMenu();
+    systems_page_->SetPicture(startPicture);
+    final_page_->SetPicture(startPicture);
+    walk_ = new TSystemWalk(dialogs_, order, state, this, Pages, systems_page_, measurement, temperature);
+    ConnectStartMenu();
     ConnectPages();
     Init();
 }
 
 void TMainForm::Init() {
-    state.from_draft = false;
-    state.order_saved = false;
-    state.view_any_order = false;
-    ClearPageChecks(state);
-
     // Widget sizes are already in device-independent pixels: the window is 800 x 600 of them, which
     // the platform scales with the screen. The scale is kept for the order card's preview.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -120,70 +73,65 @@ void TMainForm::Init() {
     }
     Pages->setGeometry(0, 0, width() - 2, height() - 2);
 
-    state.type_count = kTypeCount;
     // Whatever is typed must fit the Windows-1251 order file.
     auto* validator = new Cp1251Validator(this);
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->setValidator(validator);
     }
-    Panel7->PSMemo->clear();
-    Pages->setCurrentWidget(Panel1);
     // Enter on a focused button presses it, in every window of the program.
     InstallEnterPressesButtons();
 }
 
-void TMainForm::BuildStartMenu() {
-    Image7 = PictureLabel("Image7", Panel1);
-    Image7->setPixmap(StartPicture(kStartPictureSize));
+void TMainForm::ConnectStartMenu() {
+    connect(start_menu_, &TStartMenu::newOrderRequested, this, &TMainForm::StartNewOrder);
+    connect(start_menu_, &TStartMenu::newFromEarlierRequested, this, [this] { StartWizardFromFile(false); });
+    connect(start_menu_, &TStartMenu::continueRequested, this, [this] { StartWizardFromFile(true); });
+    connect(start_menu_, &TStartMenu::viewRequested, this, &TMainForm::ViewOrder);
+    connect(start_menu_, &TStartMenu::mailRequested, this, &TMainForm::MailOrder);
+    connect(start_menu_, &TStartMenu::settingsRequested, this, &TMainForm::OpenSettings);
+    connect(start_menu_, &TStartMenu::exitRequested, this, &QWidget::close);
+}
 
-    Memo3 = Named(new QPlainTextEdit(Panel1), "Memo3");
-    Memo3->setReadOnly(true);
-    Memo3->setFrameShape(QFrame::NoFrame);
-    // Five lines of a paragraph, each shown whole.
-    Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo3->viewport()->setAutoFillBackground(false);
-    QFont memoFont = Memo3->font();
-    memoFont.setPointSizeF(memoFont.pointSizeF() * 0.85);
-    Memo3->setFont(memoFont);
-    for (const char16_t* line : kIntroduction) {
-        Memo3->appendPlainText(QString::fromUtf16(line));
+void TMainForm::ConnectPages() {
+    // "Отмена" before the final page offers to keep a draft.
+    for (TWizardPage* page : Pages->findChildren<TWizardPage*>(Qt::FindDirectChildrenOnly)) {
+        if (page != final_page_) {
+            connect(page, &TWizardPage::cancelRequested, this, [this, page] { Cancel(page); });
+        }
     }
-    Memo3->setFixedHeight(QFontMetrics(memoFont).lineSpacing() * 6);
+    connect(systems_page_, &TWizardPage::nextRequested, this, &TMainForm::LeaveSystemsPage);
+    connect(walk_, &TSystemWalk::leftBeforeFirst, this, [this] { ShowPage(systems_page_); });
+    connect(walk_, &TSystemWalk::leftAfterLast, this, [this] { ShowPage(features_page_); });
+    connect(features_page_, &TWizardPage::nextRequested, this, &TMainForm::FeaturesNext);
+    connect(features_page_, &TWizardPage::backRequested, walk_, &TSystemWalk::ReturnToLast);
+    connect(products_page_, &TWizardPage::nextRequested, this, [this] { ShowPage(final_page_); });
+    connect(products_page_, &TWizardPage::backRequested, this, [this] { ShowPage(features_page_); });
+    connect(final_page_, &TWizardPage::backRequested, this, [this] { ShowPage(products_page_); });
+    connect(final_page_, &TWizardPage::cancelRequested, this, &TMainForm::LeaveFinalPage);
+    connect(final_page_, &TFinalPage::saveRequested, this,
+            [this] { SaveOrder(final_page_->FinalPageCheck()); });
+    connect(final_page_, &TFinalPage::previewRequested, this, &TMainForm::PreviewOrder);
+}
 
-    auto* buttons = new QGridLayout;
-    buttons->setVerticalSpacing(8);
-    for (int row = 0; row < static_cast<int>(kStartMenu.size()); ++row) {
-        const StartMenuEntry& entry = kStartMenu[row];
-        auto* button = Named(new QPushButton(Panel1), entry.name);
-        button->setFixedSize(65, 49);
-        button->setIcon(style()->standardIcon(entry.icon));
-        button->setIconSize(QSize(32, 32));
-        auto* label = new QLabel(QString::fromUtf16(entry.label), Panel1);
-        label->setObjectName(QLatin1StringView(entry.name) + QStringLiteral("_Label"));
-        label->setBuddy(button);
-        this->*entry.button = button;
-        buttons->addWidget(button, row, 0);
-        buttons->addWidget(label, row, 1);
+void TMainForm::LeaveSystemsPage() {
+    // A count still being typed counts too.
+    systems_page_->ApplyPendingCounts();
+    if (systems_page_->CheckBeforeLeaving()) {
+        walk_->Begin();
     }
-    buttons->setColumnStretch(1, 1);
+}
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(Memo3);
-    right->addLayout(buttons);
-    right->addStretch();
-    auto* layout = new QHBoxLayout(Panel1);
-    layout->addWidget(Image7, 0, Qt::AlignTop);
-    layout->addLayout(right, 1);
+void TMainForm::FeaturesNext() {
+    ShowPage(products_page_);
+    products_page_->ApplyAirTemperatureRule(features_page_->AirTemperature());
+}
 
-    connect(New_Zakaz_Button, &QPushButton::clicked, this, &TMainForm::New_Zakaz_ButtonClick);
-    connect(New_Zakaz_On_Old_Button, &QPushButton::clicked, this, &TMainForm::New_Zakaz_On_Old_ButtonClick);
-    connect(Continue_Old_Button, &QPushButton::clicked, this, &TMainForm::Continue_Old_ButtonClick);
-    connect(Print_View_Button, &QPushButton::clicked, this, &TMainForm::Print_View_ButtonClick);
-    connect(EmailButton, &QPushButton::clicked, this, &TMainForm::EmailButtonClick);
-    connect(Preferences_Button, &QPushButton::clicked, this, &TMainForm::Preferences_ButtonClick);
-    connect(ExitBitBtn, &QPushButton::clicked, this, &TMainForm::ExitBitBtnClick);
+int TMainForm::CurrentSystem() const {
+    return walk_->CurrentSystem();
+}
+
+int TMainForm::TotalSystems() const {
+    return walk_->TotalSystems();
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -200,10 +148,6 @@ bool TMainForm::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-std::array<QPushButton*, 5> TMainForm::SettingsButtons() const {
-    return {New_Zakaz_Button, New_Zakaz_On_Old_Button, Continue_Old_Button, Print_View_Button, EmailButton};
-}
-
 void TMainForm::FormActivate() {
     if (activating_) {
         return;
@@ -211,45 +155,24 @@ void TMainForm::FormActivate() {
     activating_ = true;
     if (!settings::Exists(program_folder_)) {
         state.settings_ready = false;
-        for (QPushButton* button : SettingsButtons()) {
-            SetStartButtonEnabled(button, false);
-        }
+        start_menu_->EnableSettingsButtons(false);
         if (skip_data_window_once_) {
             skip_data_window_once_ = false;
         } else {
-            Preferences_ButtonClick();
+            OpenSettings();
         }
     }
     EnableSettingsButtonsWhenReady();
     activating_ = false;
-    if (Pages->currentWidget() == Panel1) {
-        FocusFirstStartButton();
+    if (Pages->currentWidget() == start_menu_) {
+        start_menu_->FocusFirstButton();
     }
 }
 
 void TMainForm::EnableSettingsButtonsWhenReady() {
     if (state.settings_ready || settings::Exists(program_folder_)) {
         state.settings_ready = true;
-        for (QPushButton* button : SettingsButtons()) {
-            SetStartButtonEnabled(button, true);
-        }
-    }
-}
-
-void TMainForm::SetStartButtonEnabled(QPushButton* button, bool enabled) {
-    button->setEnabled(enabled);
-    // The label beside the button greys out with it.
-    if (auto* label = Panel1->findChild<QLabel*>(button->objectName() + QStringLiteral("_Label"))) {
-        label->setEnabled(enabled);
-    }
-}
-
-void TMainForm::FocusFirstStartButton() {
-    for (QPushButton* button : Panel1->findChildren<QPushButton*>()) {
-        if (button->isEnabled()) {
-            button->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        start_menu_->EnableSettingsButtons(true);
     }
 }
 
@@ -257,58 +180,56 @@ void TMainForm::ShowPage(QWidget* page) {
     Pages->setCurrentWidget(page);
 }
 
-void TMainForm::ShowStartMenu(QWidget* page) {
+void TMainForm::ShowStartMenu() {
     setWindowTitle(base_caption);
-    Q_UNUSED(page);  // the stack hides the page that was shown
-    ShowPage(Panel1);
-    FocusFirstStartButton();
+    ShowPage(start_menu_);
+    start_menu_->FocusFirstButton();
 }
 
 void TMainForm::SetOrderCaption(qint32 number) {
     // "ЗAKAЗ": Cyrillic Ze, Latin A, K, A, Cyrillic Ze.
-    setWindowTitle(base_caption + QStringLiteral("::\u0417AKA\u0417 \u2116 ") + QString::number(number));
+    setWindowTitle(base_caption + u"::\u0417AKA\u0417 \u2116 "_s + QString::number(number));
 }
 
 void TMainForm::ShowFileError(const QString& text) {
-    ShowMessage(dialogs_, this, QStringLiteral("Ошибка"), text, true);
+    ShowMessage(dialogs_, this, u"Ошибка"_s, text, true);
 }
 
 settings::Loaded TMainForm::LoadSettings() {
     return LoadSettingsReporting(dialogs_, this, program_folder_);
 }
 
-void TMainForm::New_Zakaz_ButtonClick() {
+void TMainForm::StartNewOrder() {
     // A settings file that cannot be read is reported, and no order is started.
     const settings::Loaded loaded = LoadSettings();
     if (loaded.exists && !loaded.result.ok) {
         return;
     }
     state.order_saved = false;
-    Panel2->ObjectNameEdit->clear();
     ResetSystems(order, 0, kMaxSystems);
     ResetExtras(order);
     ResetNotes(order);
     ResetCustomer(order);
-    ClearExtrasControls();
-    ClearPageChecks(state);
+    systems_page_->Clear();
+    features_page_->Clear();
+    products_page_->Clear();
+    state.page_checks = {};
 
     state.proposed_order_number = loaded.exists ? loaded.file.NextOrderNumber() : 1;
-    Panel7->StartNew(loaded.file.ListOrganisations(), state.proposed_order_number);
+    final_page_->StartNew(loaded.file.ListOrganisations(), state.proposed_order_number);
     SetOrderCaption(state.proposed_order_number);
     state.from_draft = false;
-
-    Panel2->Image1->setPixmap(Image7->pixmap());
-    ShowPage(Panel2);
+    ShowPage(systems_page_);
 }
 
 bool TMainForm::OpenOrderFile() {
     const QString path =
         ChooseOrderFile(dialogs_, this, program_folder_,
-                        state.from_draft ? kDraftOrderFiles : kCompleteOrderFiles, state.view_any_order);
+                        state.from_draft ? OrderKind::Draft : OrderKind::Complete, state.view_any_order);
     state.opened_order_file = path;
-    if (path.endsWith(QStringLiteral("kvo"))) {
+    if (path.endsWith(u"kvo"_s)) {
         state.from_draft = false;
-    } else if (path.endsWith(QStringLiteral("kvn"))) {
+    } else if (path.endsWith(u"kvn"_s)) {
         state.from_draft = true;
     }
     if (path.isEmpty()) {
@@ -325,7 +246,7 @@ bool TMainForm::OpenOrderFile() {
 void TMainForm::StartWizardFromFile(bool fromDraft) {
     state.from_draft = fromDraft;
     state.order_saved = false;
-    ClearPageChecks(state);
+    state.page_checks = {};
     // A settings file that cannot be read is reported, and nothing is opened.
     const settings::Loaded loaded = LoadSettings();
     if (loaded.exists && !loaded.result.ok) {
@@ -337,24 +258,13 @@ void TMainForm::StartWizardFromFile(bool fromDraft) {
     if (!OpenOrderFile()) {
         return;
     }
-    ShowExtras();
-    ShowCustomer();
-    ShowNotes();
-    Panel7->n_order_Edit->setText(QString::number(state.proposed_order_number));
+    ShowOrder();
+    final_page_->SetNumber(state.proposed_order_number);
     SetOrderCaption(state.proposed_order_number);
-    Panel2->Image1->setPixmap(Image7->pixmap());
-    ShowPage(Panel2);
+    ShowPage(systems_page_);
 }
 
-void TMainForm::New_Zakaz_On_Old_ButtonClick() {
-    StartWizardFromFile(false);
-}
-
-void TMainForm::Continue_Old_ButtonClick() {
-    StartWizardFromFile(true);
-}
-
-void TMainForm::Print_View_ButtonClick() {
+void TMainForm::ViewOrder() {
     state.view_any_order = true;
     if (OpenOrderFile()) {
         // Only complete orders may be printed; a draft is shown for a look.
@@ -363,7 +273,7 @@ void TMainForm::Print_View_ButtonClick() {
     state.view_any_order = false;
 }
 
-void TMainForm::Preferences_ButtonClick() {
+void TMainForm::OpenSettings() {
     TDataForm data(dialogs_, program_folder_, state.settings_ready, this);
     dialogs_.Exec(data);
     // Closing the data window activates this window again; that activation must not reopen it.
@@ -372,42 +282,28 @@ void TMainForm::Preferences_ButtonClick() {
     EnableSettingsButtonsWhenReady();
 }
 
-void TMainForm::ExitBitBtnClick() {
-    close();
+void TMainForm::ShowOrder() {
+    systems_page_->ShowCounts(order.extras.system_counts);
+    features_page_->Show(order.extras);
+    products_page_->Show(order.extras);
+    systems_page_->SetObjectName(order.customer.object_name);
+    final_page_->ShowCustomer(order.customer);
+    final_page_->ShowNotes(order.notes);
 }
 
 void TMainForm::CollectExtras() {
-    order.extras.system_counts = Panel2->Counts();
-    Panel5->Collect(order.extras);
-    Panel6->Collect(order.extras);
-}
-
-void TMainForm::ShowExtras() {
-    Panel2->ShowCounts(order.extras.system_counts);
-    Panel5->Show(order.extras);
-    Panel6->Show(order.extras);
-}
-
-void TMainForm::ClearExtrasControls() {
-    Panel2->ShowCounts({});
-    Panel5->Clear();
-    Panel6->Clear();
+    // A count still being typed counts too.
+    systems_page_->ApplyPendingCounts();
+    order.extras.system_counts = systems_page_->Counts();
+    features_page_->Collect(order.extras);
+    products_page_->Collect(order.extras);
 }
 
 void TMainForm::CollectCustomer() {
-    order.customer.object_name = Panel2->ObjectNameEdit->text();
-    Panel7->CollectCustomer(order.customer);
-}
-
-void TMainForm::ShowCustomer() {
-    Panel2->ObjectNameEdit->setText(order.customer.object_name);
-    Panel7->ShowCustomer(order.customer);
+    order.customer.object_name = systems_page_->ObjectName();
+    final_page_->CollectCustomer(order.customer);
 }
 
 void TMainForm::CollectNotes() {
-    Panel7->CollectNotes(order.notes);
-}
-
-void TMainForm::ShowNotes() {
-    Panel7->ShowNotes(order.notes);
+    final_page_->CollectNotes(order.notes);
 }

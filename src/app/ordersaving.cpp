@@ -1,29 +1,25 @@
 // Saving orders and drafts, leaving the wizard, the preview from the final page and e-mail.
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QStackedWidget>
 #include <algorithm>
-#include <optional>
 
 #include "app/mainform.h"
+#include "app/orderfiledialog.h"
+#include "app/startmenu.h"
+#include "app/systemwalk.h"
 #include "card/printpreviewform.h"
 #include "common/decimal.h"
-#include "common/linefile.h"
 #include "common/today.h"
 #include "mail/sendorder.h"
-#include "order/orderfile.h"
-#include "storage/orderfilenames.h"
-#include "storage/orderstore.h"
-#include "storage/settingsfile.h"
 #include "ui/dialogs.h"
 #include "wizard/finalpage.h"
 #include "wizard/leavedialogs.h"
-#include "wizard/measurementpage.h"
 #include "wizard/savedialogs.h"
-#include "wizard/temperaturepage.h"
+#include "wizard/systempage.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,68 +30,21 @@ bool AllPagesComplete(const TWindowState& state) {
 
 }  // namespace
 
-void TMainForm::SaveFullButtonClick() {
-    SaveOrder(Panel7->FinalPageCheck());
-}
-
 void TMainForm::CollectOrder() {
     CollectExtras();
     CollectCustomer();
     CollectNotes();
-    order.number = LenientToInt(Panel7->n_order_Edit->text());
+    order.number = LenientToInt(final_page_->NumberText());
     order.date = ShortDateText(Today());
-}
-
-bool TMainForm::FileNamePartsValid(bool withComment) {
-    const auto refuse = [this](QLineEdit* edit, const QString& reason) {
-        ShowMessage(dialogs_, this, QStringLiteral("Ошибка"), reason + QStringLiteral(" Заказ не сохранен."),
-                    true);
-        edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    };
-    // The file travels to the order desk by e-mail, so its name must be valid on Windows too.
-    const std::array<std::pair<QLineEdit*, const char16_t*>, 2> parts = {
-        {{Panel7->n_order_Edit, u"Номер заказа"}, {Panel7->CommentEdit, u"Комментарий"}}};
-    for (const auto& [edit, what] : parts) {
-        if (edit == Panel7->CommentEdit && !withComment) {
-            continue;
-        }
-        const QString bad = ForbiddenFileNameChars(edit->text());
-        if (bad.isEmpty()) {
-            continue;
-        }
-        QStringList shown;
-        for (const QChar c : bad) {
-            shown.append(c.isPrint() ? QStringLiteral("«%1»").arg(c)
-                                     : QStringLiteral("с кодом %1").arg(c.unicode()));
-        }
-        const QString reason =
-            bad.size() == 1
-                ? QStringLiteral("%1 содержит символ %2, который нельзя использовать в имени файла заказа.")
-                : QStringLiteral("%1 содержит символы %2, которые нельзя использовать в имени файла заказа.");
-        return refuse(edit, reason.arg(QString::fromUtf16(what), shown.join(QStringLiteral(", "))));
-    }
-    const QString date = ShortDateText(Today());
-    const QString number = Panel7->n_order_Edit->text();
-    const QString name = withComment ? CompleteOrderFileName(date, number, Panel7->CommentEdit->text())
-                                     : DraftFileName(date, number);
-    const QString folder =
-        QDir(program_folder_).filePath(withComment ? kOrdersFolderName : kDraftsFolderName);
-    const QString tooLong = FileNameLengthProblem(folder, name, PlatformFileNameLimits());
-    if (!tooLong.isEmpty()) {
-        const bool commentAtFault = withComment && !Panel7->CommentEdit->text().isEmpty();
-        return refuse(commentAtFault ? Panel7->CommentEdit : Panel7->n_order_Edit, tooLong);
-    }
-    return true;
 }
 
 void TMainForm::SaveOrder(int code) {
     if (code == 0 && AllPagesComplete(state)) {
-        if (!FileNamePartsValid(true)) {
+        if (!final_page_->CheckFileNameParts(OrderKind::Complete)) {
             return;
         }
         CollectOrder();
-        if (!SaveComplete(WriteOrderLines(order))) {
+        if (!SaveComplete()) {
             return;
         }
         state.order_saved = true;
@@ -107,112 +56,94 @@ void TMainForm::SaveOrder(int code) {
         if (state.from_draft && AskDeleteDraft(dialogs_, this)) {
             QFile::remove(state.opened_order_file);  // a draft already gone is no matter
         }
-        ShowStartMenu(Panel7);
+        ShowStartMenu();
         return;
     }
-    const QStringList reasons = IncompleteOrderReasons(Panel7->MissingValues(), state.page_checks);
-    if (!AskSaveDraft(dialogs_, this, reasons) || !FileNamePartsValid(false)) {
-        return;
-    }
-    CollectOrder();
-    if (SaveDraft(WriteOrderLines(order))) {
+    const QStringList reasons = IncompleteOrderReasons(final_page_->MissingValues(), state.page_checks);
+    if (AskSaveDraft(dialogs_, this, reasons) && SaveDraft()) {
         state.order_saved = true;
-        ShowStartMenu(Panel7);
+        ShowStartMenu();
     }
 }
 
-bool TMainForm::WriteIntoFolder(const QString& folderName, const QString& fileName, const QStringList& lines,
-                                QString* writtenPath) {
-    QDir folder(program_folder_);
-    if (!folder.exists(folderName) && !folder.mkdir(folderName)) {
-        const QString reason = qt_error_string();  // the system's error of the failed mkdir
-        ShowFileError(
-            QStringLiteral("Не удалось создать папку «%1»: %2").arg(folder.filePath(folderName), reason));
+bool TMainForm::WriteOrder(OrderKind kind) {
+    const SavedOrderFile saved = SaveOrderFile(
+        PlaceOfOrder(program_folder_, kind, order.date, final_page_->NumberText(), order.notes.comment),
+        order);
+    if (!saved.result.ok) {
+        ShowFileError(saved.result.error);
         return false;
     }
-    const QString path = QDir(folder.filePath(folderName)).filePath(fileName);
-    const FileResult result = WriteLineFile(path, lines);
-    if (!result.ok) {
-        ShowFileError(result.error);
-        return false;
-    }
-    if (writtenPath) {
-        *writtenPath = path;
+    if (kind == OrderKind::Complete) {
+        state.last_order_file = saved.path;
     }
     return true;
 }
 
-bool TMainForm::SaveComplete(const QStringList& lines) {
-    const QString name =
-        CompleteOrderFileName(order.date, Panel7->n_order_Edit->text(), Panel7->CommentEdit->text());
-    if (!WriteIntoFolder(kOrdersFolderName, name, lines, &state.last_order_file)) {
+bool TMainForm::SaveComplete() {
+    if (!WriteOrder(OrderKind::Complete)) {
         return false;
     }
-    const FileResult stored = settings::StoreOrderNumber(program_folder_, Panel7->n_order_Edit->text());
+    const FileResult stored = settings::StoreOrderNumber(program_folder_, final_page_->NumberText());
     if (!stored.ok) {
         // The order itself is saved; only the number for the next order could not be kept.
-        ShowFileError(QStringLiteral("Заказ сохранен, но его номер не удалось запомнить: следующий заказ "
-                                     "получит тот же номер.\n\n%1")
-                          .arg(stored.error));
+        ShowFileError(
+            u"Заказ сохранен, но его номер не удалось запомнить: следующий заказ "
+            u"получит тот же номер.\n\n%1"_s.arg(stored.error));
     }
     return true;
 }
 
-bool TMainForm::SaveDraft(const QStringList& lines) {
-    return WriteIntoFolder(kDraftsFolderName, DraftFileName(order.date, Panel7->n_order_Edit->text()), lines,
-                           nullptr);
-}
-
-bool TMainForm::SaveDraftQuietly() {
-    if (!FileNamePartsValid(false)) {
+bool TMainForm::SaveDraft() {
+    if (!final_page_->CheckFileNameParts(OrderKind::Draft)) {
         return false;
     }
     CollectOrder();
-    return SaveDraft(WriteOrderLines(order));
+    return WriteOrder(OrderKind::Draft);
 }
 
-void TMainForm::CancelButtonClick(QWidget* page) {
+void TMainForm::Cancel(QWidget* page) {
     switch (AskCancel(dialogs_, this)) {
         case CancelAnswer::None:
             return;
         case CancelAnswer::SaveAndLeave:
-            if (page == Panel3 || page == Panel4) {
+            if (qobject_cast<TSystemPage*>(page)) {
                 // The draft holds what the system's pages show now.
-                StoreSystemPages(CurrentSystem() - 1);
+                walk_->StoreCurrent();
             }
-            if (!SaveDraftQuietly()) {
+            if (!SaveDraft()) {
                 return;
             }
-            ShowStartMenu(page);
+            ShowStartMenu();
             return;
         case CancelAnswer::Leave:
-            ShowStartMenu(page);
+            ShowStartMenu();
             return;
     }
 }
 
-void TMainForm::CancelButton6Click() {
+void TMainForm::LeaveFinalPage() {
     if (state.order_saved || AskLeaveUnsaved(dialogs_, this)) {
-        ShowStartMenu(Panel7);
+        ShowStartMenu();
     }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A close request never loses work: the program ends only once the wizard has been left.
     QWidget* page = Pages->currentWidget();
-    if (page == Panel7) {
-        CancelButton6Click();
-    } else if (page != Panel1) {
-        CancelButtonClick(page);
+    if (page == final_page_) {
+        LeaveFinalPage();
+    } else if (page != start_menu_) {
+        Cancel(page);
     }
-    if (Pages->currentWidget() == Panel1) {
+    if (Pages->currentWidget() == start_menu_) {
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-void TMainForm::Print_Preview_ButtonClick() {
+void TMainForm::PreviewOrder() {
     CollectOrder();
     ShowOrderPreview(dialogs_, this, order, false, state.screen_scale);
 }
@@ -225,6 +156,6 @@ void TMainForm::SendLastOrder() {
     SendOrderByMail(dialogs_, this, CurrentMailer(), state.last_order_file);
 }
 
-void TMainForm::EmailButtonClick() {
+void TMainForm::MailOrder() {
     EmailOrderFromStartMenu(dialogs_, this, CurrentMailer(), program_folder_, state.opened_order_file);
 }

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTreeView>
 
+using namespace Qt::StringLiterals;
+
 int QtDialogs::Exec(QDialog& dialog) {
     FitCaption(dialog);
     return dialog.exec();
@@ -20,12 +22,12 @@ QString ToQtFileFilter(const QString& filter) {
     // The description carries its own "(*.kvo)" for the user; Qt takes the patterns from a trailing
     // bracket, so the description's bracket is replaced by one listing the patterns.
     QString description = filter.left(bar).trimmed();
-    description.remove(QRegularExpression(QStringLiteral("\\s*\\([^)]*\\)$")));
+    description.remove(QRegularExpression(u"\\s*\\([^)]*\\)$"_s));
     QStringList patterns = filter.mid(bar + 1).split(u';', Qt::SkipEmptyParts);
     for (QString& pattern : patterns) {
         pattern = pattern.trimmed();
     }
-    return description + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    return description + u" ("_s + patterns.join(u' ') + u')';
 }
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& initialPath, const QString& filter) {

@@ -1,206 +1,117 @@
-// The walk over the wizard's pages: from the systems page through the two pages of every system
-// to the features, products and final pages, and back.
+#include "app/systemwalk.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <algorithm>
 #include <numeric>
 
-#include "app/mainform.h"
-#include "wizard/featurespage.h"
-#include "wizard/finalpage.h"
+#include "order/systemtypes.h"
 #include "wizard/measurementpage.h"
-#include "wizard/productspage.h"
-#include "wizard/schemepictures.h"
-#include "wizard/systemcounts.h"
 #include "wizard/systemheading.h"
 #include "wizard/systemspage.h"
 #include "wizard/temperaturepage.h"
 #include "wizard/walkdialogs.h"
 
-void TMainForm::ConnectPages() {
-    connect(Panel2->NextButton1, &QPushButton::clicked, this, &TMainForm::NextButton1Click);
-    connect(Panel3->NextButton2, &QPushButton::clicked, this, &TMainForm::NextButton2Click);
-    connect(Panel3->BackButton2, &QPushButton::clicked, this, &TMainForm::BackButton2Click);
-    connect(Panel4->NextButton3, &QPushButton::clicked, this, &TMainForm::NextButton3Click);
-    connect(Panel4->BackButton3, &QPushButton::clicked, this, &TMainForm::BackButton3Click);
-    connect(Panel5->NextButton4, &QPushButton::clicked, this, &TMainForm::NextButton4Click);
-    connect(Panel5->BackButton4, &QPushButton::clicked, this, &TMainForm::BackButton4Click);
-    connect(Panel6->NextButton5, &QPushButton::clicked, this, &TMainForm::NextButton5Click);
-    connect(Panel6->BackButton5, &QPushButton::clicked, this, &TMainForm::BackButton5Click);
-    connect(Panel7->BackButton6, &QPushButton::clicked, this, &TMainForm::BackButton6Click);
-    connect(Panel7->SaveFullButton, &QPushButton::clicked, this, &TMainForm::SaveFullButtonClick);
-    connect(Panel7->Print_Preview_Button, &QPushButton::clicked, this, &TMainForm::Print_Preview_ButtonClick);
-    connect(Panel7->CancelButton6, &QPushButton::clicked, this, &TMainForm::CancelButton6Click);
-    connect(Panel2->CancelButton1, &QPushButton::clicked, this, &TMainForm::CancelButton1Click);
-    connect(Panel3->CancelButton2, &QPushButton::clicked, this, &TMainForm::CancelButton2Click);
-    connect(Panel4->CancelButton3, &QPushButton::clicked, this, &TMainForm::CancelButton3Click);
-    connect(Panel5->CancelButton4, &QPushButton::clicked, this, &TMainForm::CancelButton4Click);
-    connect(Panel6->CancelButton5, &QPushButton::clicked, this, &TMainForm::CancelButton5Click);
+TSystemWalk::TSystemWalk(Dialogs& dialogs, TOrder& order, TWindowState& state, QWidget* window,
+                         QStackedWidget* pages, TSystemsPage* systems, TMeasurementPage* measurement,
+                         TTemperaturePage* temperature)
+    : QObject(window),
+      dialogs_(dialogs),
+      order_(order),
+      state_(state),
+      window_(window),
+      pages_(pages),
+      systems_(systems),
+      measurement_(measurement),
+      temperature_(temperature),
+      heading_(new TSystemHeading) {
+    measurement_->PlaceHeading(*heading_);
+    connect(measurement_, &TWizardPage::nextRequested, this, &TSystemWalk::MeasurementNext);
+    connect(measurement_, &TWizardPage::backRequested, this, &TSystemWalk::MeasurementBack);
+    connect(temperature_, &TWizardPage::nextRequested, this, &TSystemWalk::TemperatureNext);
+    connect(temperature_, &TWizardPage::backRequested, this, [this] { Show(measurement_); });
 }
 
-// The cancel buttons of Panel2 ... Panel6 (the steps are in ordersaving.cpp).
-void TMainForm::CancelButton1Click() {
-    CancelButtonClick(Panel2);
-}
-
-void TMainForm::CancelButton2Click() {
-    CancelButtonClick(Panel3);
-}
-
-void TMainForm::CancelButton3Click() {
-    CancelButtonClick(Panel4);
-}
-
-void TMainForm::CancelButton4Click() {
-    CancelButtonClick(Panel5);
-}
-
-void TMainForm::CancelButton5Click() {
-    CancelButtonClick(Panel6);
-}
-
-int TMainForm::CurrentSystem() const {
-    return heading->Number();
-}
-
-int TMainForm::TotalSystems() const {
-    const TSystemCounts counts = Panel2->Counts();
+int TSystemWalk::TotalSystems() const {
+    const TSystemCounts counts = systems_->Counts();
     return std::clamp<int>(static_cast<int>(std::accumulate(counts.begin(), counts.end(), qint64{0})), 0,
                            kMaxSystems);
 }
 
-int TMainForm::SystemType(int n) const {
-    const int type = n >= 1 && n <= kMaxSystems ? TypeIndexOfCaption(state.system_captions[n - 1]) : -1;
-    return std::max(type, 0);
+void TSystemWalk::Begin() {
+    Enter(1, measurement_);
 }
 
-void TMainForm::ShowSystemPage(QWidget* page, int n) {
-    const bool measurement = page == Panel3;
-    heading->Show(n, n >= 1 && n <= kMaxSystems ? state.system_captions[n - 1] : QString());
-    QWidget* area = measurement ? Panel3->heading_area : Panel4->heading_area;
-    if (heading->parentWidget() != area) {
-        area->layout()->addWidget(heading);
-    }
-    ShowSchemePicture(measurement ? Panel3->Image3 : Panel4->Image6, n, SystemType(n));
-    ShowPage(page);
+void TSystemWalk::ReturnToLast() {
+    Enter(current_, temperature_);
 }
 
-void TMainForm::ResetSystemPages(int which) {
-    const int n = CurrentSystem();
-    const int type = SystemType(n);
-    if (which == 0 || which == 1) {
-        Panel3->ResetPage(type);
-    }
-    if (which == 0 || which == 2) {
-        Panel4->ResetPage(type, EarlierColdLength(order, n));
-    }
-}
-
-void TMainForm::ShowSystemRecord(int i) {
-    if (i < 0 || i >= kMaxSystems || !order.systems[i].filled) {
-        return;
-    }
-    Panel3->ShowRecord(order.systems[i]);
-    Panel4->ShowRecord(order.systems[i]);
-}
-
-void TMainForm::StoreSystemPages(int i) {
+void TSystemWalk::StoreCurrent() {
+    const int i = current_ - 1;
     if (i < 0 || i >= kMaxSystems) {
         return;
     }
-    ResetSystems(order, i, i + 1);
-    Panel3->StoreInto(order.systems[i]);
-    Panel4->StoreInto(order.systems[i]);
+    ResetSystems(order_, i, i + 1);
+    measurement_->StoreInto(order_.systems[i]);
+    temperature_->StoreInto(order_.systems[i]);
 }
 
-void TMainForm::NextButton1Click() {
-    state.system_captions = BuildSystemCaptions(Panel2->Counts());
-    if (Panel2->CheckBeforeLeaving()) {
-        EnterSystem(1);
+int TSystemWalk::SystemType(int n) const {
+    return std::max(SystemTypeOf(systems_->Counts(), n), 0);
+}
+
+void TSystemWalk::Enter(int n, TSystemPage* page) {
+    current_ = n;
+    const int type = SystemType(n);
+    measurement_->ResetPage(type);
+    temperature_->ResetPage(type, EarlierColdLength(order_, n));
+    if (n >= 1 && n <= kMaxSystems && order_.systems[n - 1].filled) {
+        measurement_->ShowRecord(order_.systems[n - 1]);
+        temperature_->ShowRecord(order_.systems[n - 1]);
     }
+    Show(page);
 }
 
-void TMainForm::EnterSystem(int n) {
-    heading->Show(n, state.system_captions[n - 1]);
-    ResetSystemPages(0);
-    ShowSystemRecord(n - 1);
-    ShowSystemPage(Panel3, n);
+void TSystemWalk::Show(TSystemPage* page) {
+    page->ShowSystem(*heading_, current_, SystemType(current_));
+    pages_->setCurrentWidget(page);
 }
 
-void TMainForm::NextButton2Click() {
-    const int n = CurrentSystem();
-    const PageCheckResult result = Panel3->RunChecks();
-    state.page_checks[n - 1][0] = result.code;
+void TSystemWalk::MeasurementNext() {
+    const int n = current_;
+    const PageCheckResult result = measurement_->RunChecks();
+    state_.page_checks[n - 1][0] = result.code;
     if (result.go_on) {
-        ShowSystemPage(Panel4, n);
+        Show(temperature_);
     }
     // A system passed for the first time gets thermometers as long as its supply pipe is wide.
-    if (!order.systems[n - 1].filled) {
-        Panel4->ProposeLength(Panel3->SupplyDiameter());
+    if (!order_.systems[n - 1].filled) {
+        temperature_->ProposeLength(measurement_->SupplyDiameter());
     }
 }
 
-void TMainForm::BackButton2Click() {
-    const int n = CurrentSystem();
-    StoreSystemPages(n - 1);
+void TSystemWalk::MeasurementBack() {
+    const int n = current_;
+    StoreCurrent();
     if (n <= 1) {
-        ShowPage(Panel2);
+        Q_EMIT leftBeforeFirst();
         return;
     }
-    heading->Show(n - 1, state.system_captions[n - 2]);
-    ResetSystemPages(0);
-    ShowSystemRecord(n - 2);
-    ShowSystemPage(Panel4, n - 1);
+    Enter(n - 1, temperature_);
 }
 
-void TMainForm::BackButton3Click() {
-    ShowSystemPage(Panel3, CurrentSystem());
-}
-
-void TMainForm::NextButton3Click() {
-    const int n = CurrentSystem();
-    const PageCheckResult result = Panel4->RunChecks();
-    state.page_checks[n - 1][1] = result.code;
+void TSystemWalk::TemperatureNext() {
+    const int n = current_;
+    const PageCheckResult result = temperature_->RunChecks();
+    state_.page_checks[n - 1][1] = result.code;
     if (!result.go_on) {
         return;
     }
-    StoreSystemPages(n - 1);
+    StoreCurrent();
     if (n < TotalSystems()) {
-        if (AskNextSystem(dialogs_, this)) {
-            EnterSystem(n + 1);
+        if (AskNextSystem(dialogs_, window_)) {
+            Enter(n + 1, measurement_);
         }
     } else {
-        ShowPage(Panel5);
+        Q_EMIT leftAfterLast();
     }
-}
-
-void TMainForm::BackButton4Click() {
-    const int n = CurrentSystem();
-    ResetSystemPages(0);
-    ShowSystemRecord(n - 1);
-    ShowSystemPage(Panel4, n);
-}
-
-void TMainForm::NextButton4Click() {
-    Panel6->Image5->setPixmap(Panel5->Image4->pixmap());
-    ShowPage(Panel6);
-    Panel6->ApplyAirTemperatureRule(Panel5->feature_boxes[0]->isChecked());
-}
-
-void TMainForm::BackButton5Click() {
-    ShowPage(Panel5);
-}
-
-void TMainForm::NextButton5Click() {
-    Panel7->Image8->setPixmap(Panel2->Image1->pixmap());
-    ShowPage(Panel7);
-}
-
-void TMainForm::BackButton6Click() {
-    ShowPage(Panel6);
 }

@@ -6,7 +6,6 @@
 
 #include "mail/mailer.h"
 #include "mail/mailmessage.h"
-#include "mail/orderfiledialog.h"
 #include "ui/dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -72,12 +71,4 @@ void SendOrderByMail(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QS
                                        }
                                    });
     ReportMailResult(dialogs, parent, mailer, result);
-}
-
-void EmailOrderFromStartMenu(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& programFolder,
-                             QString& openedOrderFile) {
-    openedOrderFile = ChooseOrderFile(dialogs, parent, programFolder, kCompleteOrderFiles);
-    if (!openedOrderFile.isEmpty()) {
-        SendOrderByMail(dialogs, parent, mailer, openedOrderFile);
-    }
 }

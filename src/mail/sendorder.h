@@ -18,8 +18,3 @@ void ReportMailResult(Dialogs& dialogs, QWidget* parent, const Mailer& mailer, i
 // a failure in a message box: the client missing, or its result code when that is not 0, also when
 // the client gives it after the program went on.
 void SendOrderByMail(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& orderPath);
-
-// The start menu's way in: the user picks a complete order in the orders folder, which is sent.
-// `openedOrderFile` receives the path chosen (empty when the dialog was cancelled: nothing is sent).
-void EmailOrderFromStartMenu(Dialogs& dialogs, QWidget* parent, Mailer& mailer, const QString& programFolder,
-                             QString& openedOrderFile);

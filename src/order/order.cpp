@@ -14,10 +14,6 @@ void ResetNotes(TOrder& order) {
     order.notes = {};
 }
 
-void ClearPageChecks(TWindowState& state) {
-    state.page_checks = {};
-}
-
 void ResetSystems(TOrder& order, int first, int end) {
     first = std::clamp(first, 0, kMaxSystems);
     end = std::clamp(end, first, kMaxSystems);

@@ -38,3 +38,15 @@ int TypeWalk::Next() {
     --remaining_;
     return type_;
 }
+
+int SystemTypeOf(const std::array<qint32, kTypeCount>& counts, int n) {
+    if (n < 1 || n > kMaxSystems) {
+        return -1;
+    }
+    TypeWalk walk(counts);
+    int type = -1;
+    for (int i = 0; i < n; ++i) {
+        type = walk.Next();
+    }
+    return type;
+}

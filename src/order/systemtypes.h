@@ -36,3 +36,7 @@ private:
     int type_ = -1;
     qint64 remaining_ = 0;  // wide: a count read from a file may be the 32-bit minimum
 };
+
+// The type index of system n (1..15) found by the walk above, or -1 when none is found (also for n
+// outside 1..15).
+int SystemTypeOf(const std::array<qint32, kTypeCount>& counts, int n);

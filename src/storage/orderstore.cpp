@@ -1,18 +1,27 @@
 #include "storage/orderstore.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "order/orderfile.h"
+#include "storage/orderfilenames.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 FileResult NotAnOrderFile(const QString& path, const QString& reason) {
-    return FileResult::Failure(
-        QStringLiteral("Файл «%1» не является файлом заказа КВАРЕЛ: %2.").arg(path, reason));
+    return FileResult::Failure(u"Файл «%1» не является файлом заказа КВАРЕЛ: %2."_s.arg(path, reason));
 }
 
 }  // namespace
 
+const QString& OrderFolderName(OrderKind kind) {
+    return kind == OrderKind::Complete ? kOrdersFolderName : kDraftsFolderName;
+}
+
 FileResult LoadOrderFile(const QString& path, TOrder& order, QString* formProblem) {
-    const QString tooLarge = QStringLiteral("он больше 1 МБ");
+    const QString tooLarge = u"он больше 1 МБ"_s;
     QFile file(path);
     if (FileResult opened = OpenForReading(file); !opened.ok) {
         return opened;
@@ -30,7 +39,7 @@ FileResult LoadOrderFile(const QString& path, TOrder& order, QString* formProble
         return NotAnOrderFile(path, tooLarge);
     }
     if (bytes.contains('\0')) {
-        return NotAnOrderFile(path, QStringLiteral("в нём есть двоичные данные (нулевые байты)"));
+        return NotAnOrderFile(path, u"в нём есть двоичные данные (нулевые байты)"_s);
     }
     const QStringList lines = SplitLines(bytes);
     if (formProblem) {
@@ -40,6 +49,20 @@ FileResult LoadOrderFile(const QString& path, TOrder& order, QString* formProble
     return {};
 }
 
-FileResult SaveOrderFile(const QString& path, const TOrder& order) {
-    return WriteLineFile(path, WriteOrderLines(order));
+OrderFilePlace PlaceOfOrder(const QString& programFolder, OrderKind kind, const QString& date,
+                            const QString& numberText, const QString& comment) {
+    return {QDir(programFolder).filePath(OrderFolderName(kind)),
+            kind == OrderKind::Complete ? CompleteOrderFileName(date, numberText, comment)
+                                        : DraftFileName(date, numberText)};
+}
+
+SavedOrderFile SaveOrderFile(const OrderFilePlace& place, const TOrder& order) {
+    // Anything of the folder's name, even a file, is left for the write to report.
+    if (!QFileInfo::exists(place.folder) && !QDir().mkdir(place.folder)) {
+        const QString reason = qt_error_string();  // the system's error of the failed mkdir
+        return {FileResult::Failure(u"Не удалось создать папку «%1»: %2"_s.arg(place.folder, reason)), {}};
+    }
+    const QString path = QDir(place.folder).filePath(place.name);
+    const FileResult written = WriteLineFile(path, WriteOrderLines(order));
+    return {written, written.ok ? path : QString()};
 }

@@ -119,7 +119,8 @@ FileResult TRecoveryStore::Write(const TOrder& order) {
     if (FileResult started = Start(); !started.ok) {
         return started;
     }
-    return SaveOrderFile(copy_path_, order);
+    const QFileInfo copy(copy_path_);
+    return SaveOrderFile({copy.absolutePath(), copy.fileName()}, order).result;
 }
 
 void TRecoveryStore::Finish() {

@@ -2,16 +2,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/named.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,148 +24,36 @@ const std::array<FeatureEntry, 3> kFeatures = {{
 
 }  // namespace
 
-const QSize TFeaturesPage::kPictureSize(180, 470);
-
-TFeaturesPage::TFeaturesPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel5"));
-    Label84 = Named(
-        new QLabel(QStringLiteral("Укажите нужные Вам дополнительные возможности теплосчетчика:"), this),
-        "Label84");
-    QFont headingFont = Label84->font();
-    headingFont.setBold(true);
-    Label84->setFont(headingFont);
-
-    GroupBox15 = Named(new QGroupBox(this), "GroupBox15");
-    Image4 = Named(new QLabel(GroupBox15), "Image4");
-    Image4->setFixedSize(kPictureSize);
-    Image4->setPixmap(HeatMeterPicture(kPictureSize));
-    (new QVBoxLayout(GroupBox15))->addWidget(Image4);
-
-    GroupBox14 = Named(new QGroupBox(this), "GroupBox14");
-    auto* boxes = new QVBoxLayout(GroupBox14);
+TFeaturesPage::TFeaturesPage(QWidget* parent)
+    : TExtrasPage({"Panel5", "Label84", "GroupBox15", "Image4", "GroupBox14"},
+                  u"Укажите нужные Вам дополнительные возможности теплосчетчика:"_s, parent) {
+    auto* boxes = new QVBoxLayout(Group());
     for (size_t i = 0; i < kFeatures.size(); ++i) {
-        feature_boxes[i] =
-            Named(new QCheckBox(QString::fromUtf16(kFeatures[i].caption), GroupBox14), kFeatures[i].name);
-        boxes->addWidget(feature_boxes[i]);
+        feature_boxes_[i] =
+            Named(new QCheckBox(QString::fromUtf16(kFeatures[i].caption), Group()), kFeatures[i].name);
+        boxes->addWidget(feature_boxes_[i]);
     }
-
-    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox15, Label84, GroupBox14,
-                                                  {"BackButton4", "CancelButton4", "NextButton4"});
-    BackButton4 = buttons.back;
-    CancelButton4 = buttons.cancel;
-    NextButton4 = buttons.next;
+    FrameExtras({"BackButton4", "CancelButton4", "NextButton4"});
 }
 
 void TFeaturesPage::Collect(TExtras& extras) const {
     for (size_t i = 0; i < kFeatures.size(); ++i) {
-        extras.*kFeatures[i].field = feature_boxes[i]->isChecked();
+        extras.*kFeatures[i].field = feature_boxes_[i]->isChecked();
     }
 }
 
 void TFeaturesPage::Show(const TExtras& extras) {
     for (size_t i = 0; i < kFeatures.size(); ++i) {
-        feature_boxes[i]->setChecked(extras.*kFeatures[i].field);
+        feature_boxes_[i]->setChecked(extras.*kFeatures[i].field);
     }
 }
 
 void TFeaturesPage::Clear() {
-    for (QCheckBox* box : feature_boxes) {
+    for (QCheckBox* box : feature_boxes_) {
         box->setChecked(false);
     }
 }
 
-TPageButtons LayOutExtrasPage(QWidget* page, QWidget* left, QWidget* picture, QWidget* right,
-                              const TPageButtonNames& names) {
-    auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(picture);
-    rightColumn->addWidget(right);
-    rightColumn->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(left, 0, Qt::AlignTop);
-    columns->addLayout(rightColumn, 1);
-    return FramePage(page, columns, names);
-}
-
-QPixmap HeatMeterPicture(QSize size) {
-    // Drawn on a 200 x 470 grid.
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(232, 240, 250));
-    sky.setColorAt(1, QColor(190, 210, 235));
-    painter.fillRect(picture.rect(), sky);
-    // The grid keeps its proportions, centred; the background and the pipe fill the rest.
-    const qreal scale = std::min(size.width() / 200.0, size.height() / 470.0);
-    painter.translate((size.width() - 200 * scale) / 2, (size.height() - 470 * scale) / 2);
-    painter.scale(scale, scale);
-    const QColor ink(40, 50, 70);
-
-    // Cables from the unit down to the sensors.
-    painter.setPen(QPen(QColor(60, 60, 60), 2));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath cables;
-    cables.moveTo(70, 230);
-    cables.cubicTo(70, 280, 40, 290, 40, 330);
-    cables.moveTo(100, 230);
-    cables.lineTo(100, 335);
-    cables.moveTo(130, 230);
-    cables.cubicTo(130, 280, 160, 290, 160, 330);
-    painter.drawPath(cables);
-
-    // The electronic unit with its display and keys.
-    QLinearGradient body(30, 0, 170, 0);
-    body.setColorAt(0, QColor(245, 245, 240));
-    body.setColorAt(1, QColor(205, 205, 200));
-    painter.setPen(QPen(ink, 2));
-    painter.setBrush(body);
-    painter.drawRoundedRect(QRectF(30, 40, 140, 190), 10, 10);
-    QFont font(QStringLiteral("Liberation Sans"), 11, QFont::Bold);
-    painter.setFont(font);
-    painter.setPen(QColor(36, 74, 128));
-    painter.drawText(QRectF(30, 48, 140, 22), Qt::AlignCenter, QStringLiteral("КВАРЕЛ"));
-    painter.setPen(QPen(ink, 1.5));
-    painter.setBrush(QColor(170, 200, 150));
-    painter.drawRoundedRect(QRectF(45, 80, 110, 48), 4, 4);
-    font.setFamily(QStringLiteral("Liberation Mono"));
-    font.setPointSize(13);
-    painter.setFont(font);
-    painter.setPen(QColor(20, 40, 20));
-    painter.drawText(QRectF(45, 82, 110, 28), Qt::AlignCenter, QStringLiteral("0125.47"));
-    font.setPointSize(8);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.drawText(QRectF(45, 106, 106, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Гкал"));
-    painter.setPen(QPen(ink, 1.5));
-    painter.setBrush(QColor(90, 110, 140));
-    for (int key = 0; key < 3; ++key) {
-        painter.drawEllipse(QPointF(70 + 30 * key, 160), 9, 9);
-    }
-    painter.setBrush(QColor(200, 60, 50));
-    painter.drawEllipse(QPointF(100, 200), 4, 4);
-
-    // The pipe, with the flow sensor between two flanges and a thermometer on either side.
-    QLinearGradient steel(0, 350, 0, 390);
-    steel.setColorAt(0, QColor(200, 205, 210));
-    steel.setColorAt(0.5, QColor(150, 155, 165));
-    steel.setColorAt(1, QColor(110, 115, 125));
-    painter.setPen(QPen(ink, 1.5));
-    painter.setBrush(steel);
-    painter.drawRect(QRectF(-200, 352, 600, 36));
-    painter.drawRect(QRectF(72, 338, 8, 64));
-    painter.drawRect(QRectF(120, 338, 8, 64));
-    painter.setBrush(QColor(70, 110, 170));
-    painter.drawRoundedRect(QRectF(80, 343, 40, 54), 4, 4);
-    painter.setBrush(QColor(230, 230, 225));
-    for (const qreal x : {40.0, 160.0}) {
-        painter.drawRect(QRectF(x - 3, 330, 6, 40));
-        painter.drawRoundedRect(QRectF(x - 8, 322, 16, 12), 3, 3);
-    }
-
-    // The flow direction.
-    painter.setPen(QPen(QColor(200, 60, 50), 3));
-    painter.drawLine(QPointF(40, 430), QPointF(160, 430));
-    painter.setBrush(QColor(200, 60, 50));
-    painter.drawPolygon(QPolygonF({QPointF(160, 422), QPointF(176, 430), QPointF(160, 438)}));
-    return picture;
+bool TFeaturesPage::AirTemperature() const {
+    return feature_boxes_[0]->isChecked();
 }

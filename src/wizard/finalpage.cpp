@@ -1,283 +1,44 @@
 #include "wizard/finalpage.h"
-#include "wizard/dropdowncombo.h"
-#include "wizard/startpicture.h"
 
 #include <QColor>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QVBoxLayout>
-#include <QtMath>
-#include <limits>
-#include <memory>
 
-#include "card/drawordercard.h"
-#include "card/paintersurface.h"
-#include "common/cp1251.h"
+#include "common/today.h"
+#include "storage/orderfilenames.h"
 #include "ui/dialogs.h"
 #include "ui/named.h"
-#include "wizard/featurespage.h"
+#include "wizard/dropdowncombo.h"
+#include "wizard/notesmemo.h"
 #include "wizard/pagelayout.h"
+#include "wizard/settingsreporting.h"
+#include "wizard/startpicture.h"
 #include "wizard/walkdialogs.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kNoteFontPixels = 12;
-// Card units are pixels at 96 per inch, where the card's 8-point note font is 32/3 pixels high.
-constexpr int kNoteWrapPixels = kCardNoteWidth * kNoteFontPixels * 3 / 32;
-
-QFont NoteFont() {
-    InstallCardFontSubstitution();
-    QFont font(kCardFontName);
-    font.setStyleHint(QFont::Serif);
-    font.setKerning(false);  // as on the card
-    font.setPixelSize(kNoteFontPixels);
-    return font;
-}
-
-// The memo lines of the text, up to the first `limit` of them.
-QStringList WrapNotes(const QString& text, qsizetype limit) {
-    const QFont font = NoteFont();
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    qsizetype start = 0;
-    while (lines.size() < limit) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0) {
-            end = text.size();
-        }
-        const QString typed = text.mid(start, end - start);
-        if (typed.isEmpty()) {
-            lines << typed;
-        } else {
-            QTextLayout layout(typed, font);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < limit;
-                 line = layout.createLine()) {
-                line.setLineWidth(kNoteWrapPixels);
-                lines << typed.mid(line.textStart(), line.textLength());
-            }
-            layout.endLayout();
-        }
-        if (end == text.size()) {
-            break;
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The number of memo lines of the text, counted up to one more than `most`.
-int MemoLineCount(const QString& text, int most = kMaxNoteLines) {
-    return static_cast<int>(WrapNotes(text, most + 1).size());
-}
-
-// The memo's text, lines separated by "\n", as typed (toPlainText() would turn no-break spaces,
-// which the code page holds, into blanks).
-QString MemoText(const QPlainTextEdit* memo) {
-    QStringList lines;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-        lines << block.text();
-    }
-    return lines.join(u'\n');
-}
-
-// The notes memo. Its lines go into the Windows-1251 order file, so it refuses characters the code
-// page cannot hold, as the program's edits do; a line break always starts a new line of its own.
-// The order keeps ten note lines, so the memo refuses any edit after which it would hold more
-// (typed, pasted, dropped, or a deletion that makes a line wrap anew) and shows its hint. It wraps
-// at a fixed width whatever the page's size, so the lines the user sees are the ones saved.
-class TNotesMemo : public QPlainTextEdit {
-public:
-    TNotesMemo(QLabel* limitHint, QWidget* parent) : QPlainTextEdit(parent), limit_hint_(limitHint) {
-        setFont(NoteFont());
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        // A scroll bar would narrow the text and move the line breaks.
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        FitWidth();
-        // As tall as the ten lines it may hold, no taller.
-        const int margins = 2 * (frameWidth() + qCeil(document()->documentMargin()));
-        setFixedHeight(qCeil(QFontMetricsF(font()).lineSpacing() * kMaxNoteLines) + margins);
-        connect(document(), &QTextDocument::contentsChanged, this, [this] {
-            const int lines = MemoLineCount(MemoText(this));
-            if (lines > kMaxNoteLines) {
-                limit_hint_->show();
-            } else if (lines < kMaxNoteLines) {
-                limit_hint_->hide();
-            }
-        });
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::InsertLineSeparator)) {
-            // A soft line break would stay inside one note line; make it a real one.
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            Guarded([&] { QPlainTextEdit::keyPressEvent(&enter); });
-            return;
-        }
-        if (!cp1251::CanEncode(event->text())) {
-            return;
-        }
-        Guarded([&] { QPlainTextEdit::keyPressEvent(event); });
-    }
-
-    void insertFromMimeData(const QMimeData* source) override {
-        if (!source->hasText()) {
-            return;
-        }
-        QString text = source->text();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        for (QChar& c : text) {
-            if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-                c = u'\n';
-            }
-        }
-        if (!cp1251::CanEncode(text)) {
-            refusal_ = Refusal::Encoding;  // refused whole, as the edits refuse a paste
-            return;
-        }
-        if (!Fits(text)) {
-            refusal_ = Refusal::Limit;  // not even tried: the text may be large
-            ShowLimitHint();
-            return;
-        }
-        QMimeData plain;
-        plain.setText(text);
-        Guarded([&] { QPlainTextEdit::insertFromMimeData(&plain); });
-    }
-
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        if (!cp1251::CanEncode(event->commitString())) {
-            QInputMethodEvent refused(event->preeditString(), event->attributes());
-            QPlainTextEdit::inputMethodEvent(&refused);
-            return;
-        }
-        Guarded([&] { QPlainTextEdit::inputMethodEvent(event); });
-    }
-
-    // A move within the memo removes the dragged text and inserts it: both are taken back together.
-    void dropEvent(QDropEvent* event) override {
-        Guarded([&] { QPlainTextEdit::dropEvent(event); });
-    }
-
-    // The standard menu, run here so that its cut, delete and paste are checked like keys.
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-        Guarded([&] { menu->exec(event->globalPos()); });
-    }
-
-    void changeEvent(QEvent* event) override {
-        QPlainTextEdit::changeEvent(event);
-        if (event->type() == QEvent::StyleChange) {
-            FitWidth();
-        }
-    }
-
-private:
-    enum class Refusal { None, Encoding, Limit };
-
-    // The text is laid out exactly kNoteWrapPixels wide.
-    void FitWidth() {
-        setViewportMargins(0, 0, 0, 0);
-        const qreal margin = document()->documentMargin();
-        setFixedWidth(kNoteWrapPixels + qCeil(2 * margin) + 2 * frameWidth());
-    }
-
-    void ShowLimitHint() { limit_hint_->show(); }
-
-    // Whether the memo may take the text in place of its selection.
-    bool Fits(const QString& text) const {
-        const QString before = MemoText(this);
-        const QTextCursor cursor = textCursor();
-        QString after = before;
-        after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), text);
-        return Allowed(before, after);
-    }
-
-    // At most ten lines, or, for a memo that holds more (shown from a file), no more than before.
-    static bool Allowed(const QString& before, const QString& after) {
-        int most = kMaxNoteLines;
-        if (MemoLineCount(before) > kMaxNoteLines) {
-            most = static_cast<int>(NoteMemoLines(before).size());
-        }
-        return MemoLineCount(after, most) <= most;
-    }
-
-    // Runs one user edit and takes it back whole when it was refused on the way or leaves more lines
-    // than the memo may hold (and more than it held: text shown from a file may hold more, and can
-    // then still be shortened).
-    template <typename Edit>
-    void Guarded(Edit edit) {
-        if (guarding_) {
-            edit();
-            return;
-        }
-        guarding_ = true;
-        refusal_ = Refusal::None;
-        QTextDocument* doc = document();
-        const QString before = MemoText(this);
-        const int anchor = textCursor().anchor();  // numbers: a cursor would move with the edit
-        const int position = textCursor().position();
-        const int steps = doc->availableUndoSteps();
-        const bool modified = doc->isModified();
-        doc->setModified(false);  // the edit then gets an undo step of its own and can be undone alone
-        edit();
-        const QString after = MemoText(this);
-        bool changed = after != before;
-        if (changed && refusal_ == Refusal::None && !Allowed(before, after)) {
-            refusal_ = Refusal::Limit;
-        }
-        if (changed && refusal_ != Refusal::None) {
-            TakeBack(before, steps, anchor, position);
-            changed = false;
-        }
-        doc->setModified(modified || changed);
-        guarding_ = false;
-        if (refusal_ == Refusal::Limit) {
-            ShowLimitHint();
-        }
-    }
-
-    void TakeBack(const QString& before, int steps, int anchor, int position) {
-        QTextDocument* doc = document();
-        while (doc->availableUndoSteps() > steps) {
-            doc->undo();
-        }
-        doc->clearUndoRedoStacks(QTextDocument::RedoStack);
-        if (MemoText(this) != before) {
-            setPlainText(before);  // not expected; the text matters more than the undo history
-        }
-        QTextCursor cursor = textCursor();
-        cursor.setPosition(anchor);
-        cursor.setPosition(position, QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
-    }
-
-    QLabel* limit_hint_;
-    bool guarding_ = false;
-    Refusal refusal_ = Refusal::None;
+struct FinalCheck {
+    int code;
+    bool missing;
+    const char16_t* what;
 };
+
+// The final page's checks in the order they are made.
+std::array<FinalCheck, 3> FinalChecks(const QString& numberText, const QString& organisation,
+                                      const QString& contact) {
+    return {{{3, IsMissing(numberText), u"Не указан номер заказа."},
+             {1, organisation.isEmpty(), u"Не выбрана организация."},
+             {2, contact.isEmpty(), u"Не выбрано контактное лицо."}}};
+}
 
 // The entries that hold text, in order.
 QStringList NonEmpty(const QStringList& lines) {
@@ -299,105 +60,104 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 TFinalPage::TFinalPage(Dialogs& dialogs, QString programFolder, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), program_folder_(std::move(programFolder)) {
-    setObjectName(QStringLiteral("Panel7"));
-    Image8 = Named(new QLabel(this), "Image8");
-    Image8->setFixedSize(kStartPictureSize);
+    : TWizardPage("Panel7", parent), dialogs_(dialogs), program_folder_(std::move(programFolder)) {
+    QWidget* picture = MakePictureArea(nullptr, "Image8", kStartPictureSize);
     auto* hint = new QLabel(
-        QStringLiteral("На этой странице Вы можете оставить свои необходимые примечания и сохранить "
-                       "заказ(если указаны не все необходимые параметры возможно только сохранение в "
-                       "черновик)"),
+        u"На этой странице Вы можете оставить свои необходимые примечания и сохранить "
+        u"заказ(если указаны не все необходимые параметры возможно только сохранение в "
+        u"черновик)"_s,
         this);
     hint->setWordWrap(true);
 
     auto* group = new QGroupBox(this);
-    n_order_Edit = Named(new QLineEdit(group), "n_order_Edit");
-    OrgNamesComboBox = Named(new QComboBox(group), "OrgNamesComboBox");
-    NamesComboBox = Named(new QComboBox(group), "NamesComboBox");
-    CommentEdit = Named(new QLineEdit(group), "CommentEdit");
-    NotesLimitLabel =
-        Named(new QLabel(QStringLiteral("Не более 10 строк примечаний"), group), "NotesLimitLabel");
-    PSMemo = Named(new TNotesMemo(NotesLimitLabel, group), "PSMemo");
-    PSMemo->setTabChangesFocus(true);
-    Print_Preview_Button =
-        Named(new QPushButton(QStringLiteral("Предварительный просмотр"), group), "Print_Preview_Button");
-    SaveFullButton = Named(new QPushButton(QStringLiteral("Сохранить заказ"), group), "SaveFullButton");
-    n_order_Edit->setMaximumWidth(120);
-    for (QComboBox* box : {OrgNamesComboBox, NamesComboBox}) {
+    number_edit_ = Named(new QLineEdit(group), "n_order_Edit");
+    organisations_ = Named(new QComboBox(group), "OrgNamesComboBox");
+    contacts_ = Named(new QComboBox(group), "NamesComboBox");
+    comment_edit_ = Named(new QLineEdit(group), "CommentEdit");
+    auto* limitHint = Named(new QLabel(u"Не более 10 строк примечаний"_s, group), "NotesLimitLabel");
+    memo_ = Named(new TNotesMemo(limitHint, group), "PSMemo");
+    memo_->setTabChangesFocus(true);
+    auto* preview = Named(new QPushButton(u"Предварительный просмотр"_s, group), "Print_Preview_Button");
+    auto* save = Named(new QPushButton(u"Сохранить заказ"_s, group), "SaveFullButton");
+    number_edit_->setMaximumWidth(120);
+    for (QComboBox* box : {organisations_, contacts_}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(20);
     }
 
     auto* form = new QFormLayout;
-    form->addRow(BuddyLabel(QStringLiteral("Присвоить заказу №"), n_order_Edit, group), n_order_Edit);
-    form->addRow(BuddyLabel(QStringLiteral("Название организации"), OrgNamesComboBox, group),
-                 OrgNamesComboBox);
-    form->addRow(BuddyLabel(QStringLiteral("Контактное лицо"), NamesComboBox, group), NamesComboBox);
+    form->addRow(BuddyLabel(u"Присвоить заказу №"_s, number_edit_, group), number_edit_);
+    form->addRow(BuddyLabel(u"Название организации"_s, organisations_, group), organisations_);
+    form->addRow(BuddyLabel(u"Контактное лицо"_s, contacts_, group), contacts_);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(form);
-    groupLayout->addWidget(BuddyLabel(
-        QStringLiteral("Комментарий(используется только для имени файла заказа):"), CommentEdit, group));
-    groupLayout->addWidget(CommentEdit);
     groupLayout->addWidget(
-        BuddyLabel(QStringLiteral("Примечания(то что не удалось указать в программе):"), PSMemo, group));
-    groupLayout->addWidget(PSMemo);
-    QPalette hintPalette = NotesLimitLabel->palette();
+        BuddyLabel(u"Комментарий(используется только для имени файла заказа):"_s, comment_edit_, group));
+    groupLayout->addWidget(comment_edit_);
+    groupLayout->addWidget(BuddyLabel(u"Примечания(то что не удалось указать в программе):"_s, memo_, group));
+    groupLayout->addWidget(memo_);
+    QPalette hintPalette = limitHint->palette();
     hintPalette.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    NotesLimitLabel->setPalette(hintPalette);
-    NotesLimitLabel->hide();
-    KeepPlaceWhenHidden(std::initializer_list<QWidget*>{NotesLimitLabel});
-    groupLayout->addWidget(NotesLimitLabel);
+    limitHint->setPalette(hintPalette);
+    limitHint->hide();
+    KeepPlaceWhenHidden(std::initializer_list<QWidget*>{limitHint});
+    groupLayout->addWidget(limitHint);
     groupLayout->addStretch();
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    actions->addWidget(Print_Preview_Button);
-    actions->addWidget(SaveFullButton);
+    actions->addWidget(preview);
+    actions->addWidget(save);
     groupLayout->addLayout(actions);
 
     auto* right = new QVBoxLayout;
     right->addWidget(hint);
     right->addWidget(group, 1);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(Image8, 0, Qt::AlignTop);
-    columns->addLayout(right, 1);
     // No "Далее >>" here: saving is the final page's own choice, and Enter saves nothing by accident.
-    const TPageButtons buttons = FramePage(this, columns, {"BackButton6", "CancelButton6", nullptr});
-    BackButton6 = buttons.back;
-    CancelButton6 = buttons.cancel;
+    Frame(BesidePicture(picture, right), {"BackButton6", "CancelButton6", nullptr});
 
-    connect(OrgNamesComboBox, &QComboBox::activated, this, &TFinalPage::OrgNamesComboBoxChange);
+    connect(organisations_, &QComboBox::activated, this, &TFinalPage::OrgNamesComboBoxChange);
+    connect(preview, &QPushButton::clicked, this, &TFinalPage::previewRequested);
+    connect(save, &QPushButton::clicked, this, &TFinalPage::saveRequested);
 }
 
 void TFinalPage::StartNew(const QStringList& organisations, qint32 proposedNumber) {
-    CommentEdit->clear();
-    PSMemo->clear();
-    OrgNamesComboBox->clear();
-    NamesComboBox->clear();
-    OrgNamesComboBox->addItems(organisations);
-    OrgNamesComboBox->setCurrentIndex(-1);
-    n_order_Edit->setText(QString::number(proposedNumber));
+    comment_edit_->clear();
+    memo_->clear();
+    organisations_->clear();
+    contacts_->clear();
+    organisations_->addItems(organisations);
+    organisations_->setCurrentIndex(-1);
+    SetNumber(proposedNumber);
+}
+
+QString TFinalPage::NumberText() const {
+    return number_edit_->text();
+}
+
+void TFinalPage::SetNumber(qint32 number) {
+    number_edit_->setText(QString::number(number));
 }
 
 void TFinalPage::OrgNamesComboBoxChange() {
-    NamesComboBox->clear();
+    contacts_->clear();
     const settings::Loaded loaded = LoadSettingsReporting(dialogs_, this, program_folder_);
-    NamesComboBox->addItems(loaded.file.ListContacts(OrgNamesComboBox->currentText()));
-    NamesComboBox->setCurrentIndex(-1);
+    contacts_->addItems(loaded.file.ListContacts(organisations_->currentText()));
+    contacts_->setCurrentIndex(-1);
 }
 
 int TFinalPage::FinalPageCheck() {
     const int code =
-        FinalPageCode(n_order_Edit->text(), OrgNamesComboBox->currentText(), NamesComboBox->currentText());
+        FinalPageCode(number_edit_->text(), organisations_->currentText(), contacts_->currentText());
     switch (code) {
         case 3:
-            n_order_Edit->setFocus(Qt::OtherFocusReason);
-            n_order_Edit->selectAll();
+            number_edit_->setFocus(Qt::OtherFocusReason);
+            number_edit_->selectAll();
             break;
         case 1:
-            OrgNamesComboBox->setFocus(Qt::OtherFocusReason);
+            organisations_->setFocus(Qt::OtherFocusReason);
             break;
         case 2:
-            NamesComboBox->setFocus(Qt::OtherFocusReason);
+            contacts_->setFocus(Qt::OtherFocusReason);
             break;
         default:
             break;
@@ -405,9 +165,49 @@ int TFinalPage::FinalPageCheck() {
     return code;
 }
 
+QStringList TFinalPage::MissingValues() const {
+    return FinalPageMissing(number_edit_->text(), organisations_->currentText(), contacts_->currentText());
+}
+
+bool TFinalPage::CheckFileNameParts(OrderKind kind) {
+    const auto refuse = [this](QLineEdit* edit, const QString& reason) {
+        ShowMessage(dialogs_, this, u"Ошибка"_s, reason + u" Заказ не сохранен."_s, true);
+        edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    const bool withComment = kind == OrderKind::Complete;
+    const std::array<std::pair<QLineEdit*, const char16_t*>, 2> parts = {
+        {{number_edit_, u"Номер заказа"}, {comment_edit_, u"Комментарий"}}};
+    for (const auto& [edit, what] : parts) {
+        if (edit == comment_edit_ && !withComment) {
+            continue;
+        }
+        const QString bad = ForbiddenFileNameChars(edit->text());
+        if (bad.isEmpty()) {
+            continue;
+        }
+        QStringList shown;
+        for (const QChar c : bad) {
+            shown.append(c.isPrint() ? u"«%1»"_s.arg(c) : u"с кодом %1"_s.arg(c.unicode()));
+        }
+        const QString reason =
+            bad.size() == 1 ? u"%1 содержит символ %2, который нельзя использовать в имени файла заказа."_s
+                            : u"%1 содержит символы %2, которые нельзя использовать в имени файла заказа."_s;
+        return refuse(edit, reason.arg(QString::fromUtf16(what), shown.join(u", "_s)));
+    }
+    const OrderFilePlace place = PlaceOfOrder(program_folder_, kind, ShortDateText(Today()),
+                                              number_edit_->text(), comment_edit_->text());
+    const QString tooLong = FileNameLengthProblem(place.folder, place.name, PlatformFileNameLimits());
+    if (!tooLong.isEmpty()) {
+        const bool commentAtFault = withComment && !comment_edit_->text().isEmpty();
+        return refuse(commentAtFault ? comment_edit_ : number_edit_, tooLong);
+    }
+    return true;
+}
+
 void TFinalPage::CollectCustomer(TCustomerInfo& customer) {
-    customer.org_name = OrgNamesComboBox->currentText();
-    customer.contact_name = NamesComboBox->currentText();
+    customer.org_name = organisations_->currentText();
+    customer.contact_name = contacts_->currentText();
     const settings::Loaded loaded = LoadSettingsReporting(dialogs_, this, program_folder_);
     if (!loaded.exists || !loaded.result.ok) {
         return;
@@ -419,22 +219,22 @@ void TFinalPage::CollectCustomer(TCustomerInfo& customer) {
 }
 
 void TFinalPage::ShowCustomer(const TCustomerInfo& customer) {
-    NamesComboBox->clear();
+    contacts_->clear();
     const settings::Loaded loaded = LoadSettingsReporting(dialogs_, this, program_folder_);
     for (const QString& org : loaded.file.ListOrganisations()) {
-        if (OrgNamesComboBox->findText(org, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-            OrgNamesComboBox->addItem(org);
+        if (organisations_->findText(org, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+            organisations_->addItem(org);
         }
     }
-    SelectLastEqual(OrgNamesComboBox, customer.org_name);
-    NamesComboBox->addItems(loaded.file.ListContacts(OrgNamesComboBox->currentText()));
-    SelectLastEqual(NamesComboBox, customer.contact_name);
+    SelectLastEqual(organisations_, customer.org_name);
+    contacts_->addItems(loaded.file.ListContacts(organisations_->currentText()));
+    SelectLastEqual(contacts_, customer.contact_name);
 }
 
 void TFinalPage::CollectNotes(TOrderNotes& notes) const {
-    notes.comment = CommentEdit->text();
+    notes.comment = comment_edit_->text();
     // An empty line would end the notes of the order, and whatever follows it would be lost.
-    const QString text = MemoText(PSMemo);
+    const QString text = memo_->Text();
     QStringList lines = NonEmpty(NoteMemoLines(text));
     if (lines.size() > kMaxNoteLines) {
         lines = NonEmpty(text.split(u'\n'));
@@ -445,32 +245,10 @@ void TFinalPage::CollectNotes(TOrderNotes& notes) const {
 }
 
 void TFinalPage::ShowNotes(const TOrderNotes& notes) {
-    CommentEdit->setText(notes.comment);
+    comment_edit_->setText(notes.comment);
     // A file may hold an empty note line among others; what follows it is still shown, and saved.
-    PSMemo->setPlainText(NonEmpty(QStringList(notes.lines.begin(), notes.lines.end())).join(u'\n'));
+    memo_->setPlainText(NonEmpty(QStringList(notes.lines.begin(), notes.lines.end())).join(u'\n'));
 }
-
-QStringList NoteMemoLines(const QString& text) {
-    return WrapNotes(text, std::numeric_limits<qsizetype>::max());
-}
-
-namespace {
-
-struct FinalCheck {
-    int code;
-    bool missing;
-    const char16_t* what;
-};
-
-// The final page's checks in the order they are made.
-std::array<FinalCheck, 3> FinalChecks(const QString& numberText, const QString& organisation,
-                                      const QString& contact) {
-    return {{{3, IsMissing(numberText), u"Не указан номер заказа."},
-             {1, organisation.isEmpty(), u"Не выбрана организация."},
-             {2, contact.isEmpty(), u"Не выбрано контактное лицо."}}};
-}
-
-}  // namespace
 
 int FinalPageCode(const QString& numberText, const QString& organisation, const QString& contact) {
     for (const FinalCheck& check : FinalChecks(numberText, organisation, contact)) {
@@ -489,18 +267,4 @@ QStringList FinalPageMissing(const QString& numberText, const QString& organisat
         }
     }
     return missing;
-}
-
-QStringList TFinalPage::MissingValues() const {
-    return FinalPageMissing(n_order_Edit->text(), OrgNamesComboBox->currentText(),
-                            NamesComboBox->currentText());
-}
-
-settings::Loaded LoadSettingsReporting(Dialogs& dialogs, QWidget* parent, const QString& programFolder) {
-    settings::Loaded loaded = settings::Load(programFolder);
-    if (!loaded.result.ok) {
-        ShowMessage(dialogs, parent, QStringLiteral("Ошибка"), loaded.result.error, true);
-        loaded.file = TSettingsFile();
-    }
-    return loaded;
 }

@@ -2,20 +2,20 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include "order/order.h"
-#include "storage/settingsfile.h"
+#include "storage/orderstore.h"
+#include "wizard/wizardpage.h"
 
 class Dialogs;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+class TNotesMemo;
 
-// "Panel7": the order's number, customer, comment and notes, with the preview and save buttons.
-class TFinalPage : public QWidget {
+// "Panel7": the order's number, customer, comment and notes, with the preview and save buttons. The
+// organisations and their contacts come from the settings file, read anew each time they are needed.
+class TFinalPage : public TWizardPage {
     Q_OBJECT
 
 public:
@@ -25,6 +25,10 @@ public:
     // chosen; the proposed number.
     void StartNew(const QStringList& organisations, qint32 proposedNumber);
 
+    // The order's number as typed; it names the order's file.
+    QString NumberText() const;
+    void SetNumber(qint32 number);
+
     // The user picked an organisation: its contact persons are listed anew and none is chosen.
     void OrgNamesComboBoxChange();
 
@@ -33,6 +37,12 @@ public:
     int FinalPageCheck();
     // What the final page lacks, one line each (see FinalPageMissing).
     QStringList MissingValues() const;
+
+    // The number text (and, for a complete order, the comment) become the name of the order's file,
+    // which travels to the order desk by e-mail and so must be valid on Windows too. Refuses with a
+    // message and the focus on the edit at fault when one holds a character a file name cannot, or
+    // the name or path would be too long.
+    bool CheckFileNameParts(OrderKind kind);
 
     // Organisation, contact person, and the organisation's phone, fax and e-mail from the settings
     // file (kept as they were when there is no settings file or it cannot be read). The object name
@@ -50,37 +60,22 @@ public:
     // The comment, and every non-empty note line of the order, one memo line each.
     void ShowNotes(const TOrderNotes& notes);
 
-    QLabel* Image8 = nullptr;  // shows the start picture
-    QLineEdit* n_order_Edit = nullptr;
-    QComboBox* OrgNamesComboBox = nullptr;
-    QComboBox* NamesComboBox = nullptr;
-    QLineEdit* CommentEdit = nullptr;
-    // Refuses what Windows-1251 cannot hold and any edit that would make it hold more than ten lines;
-    // wraps long lines as the card will (see NoteMemoLines).
-    QPlainTextEdit* PSMemo = nullptr;
-    QLabel* NotesLimitLabel = nullptr;  // "Не более 10 строк примечаний", shown when the memo refuses
-    QPushButton* Print_Preview_Button = nullptr;
-    QPushButton* SaveFullButton = nullptr;
-    QPushButton* BackButton6 = nullptr;
-    QPushButton* CancelButton6 = nullptr;
+Q_SIGNALS:
+    void previewRequested();
+    void saveRequested();
 
 private:
     Dialogs& dialogs_;
     const QString program_folder_;
+    QLineEdit* number_edit_ = nullptr;
+    QComboBox* organisations_ = nullptr;
+    QComboBox* contacts_ = nullptr;
+    QLineEdit* comment_edit_ = nullptr;
+    TNotesMemo* memo_ = nullptr;
 };
-
-// The memo lines of a notes text (typed lines separated by "\n"): every typed line broken where it
-// would pass kCardNoteWidth on the card, at a word boundary where there is one. Joined again they
-// give the typed line; an empty typed line stays one empty memo line. The memo shows its text in the
-// card's typeface, larger, broken at exactly these places.
-QStringList NoteMemoLines(const QString& text);
 
 // The final page's result: 3 when the number text is empty or exactly "0", else 1 without an
 // organisation, else 2 without a contact person, else 0.
 int FinalPageCode(const QString& numberText, const QString& organisation, const QString& contact);
 // Every value of those three that is missing, in the user's words, in the order of the codes above.
 QStringList FinalPageMissing(const QString& numberText, const QString& organisation, const QString& contact);
-
-// The settings file as it is now. A read error is shown to the user ("Ошибка" with the system's
-// reason) and reads as a file without records.
-settings::Loaded LoadSettingsReporting(Dialogs& dialogs, QWidget* parent, const QString& programFolder);

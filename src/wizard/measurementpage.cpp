@@ -7,16 +7,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "order/systemtypes.h"
 #include "ui/named.h"
-#include "wizard/pageframe.h"
+#include "wizard/dropdowncombo.h"
+#include "wizard/flowranges.h"
 #include "wizard/pagelayout.h"
 #include "wizard/pipegroup.h"
+#include "wizard/schemepictures.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -27,23 +28,15 @@ constexpr int kMaxLitres = 100;  // the arrows keep litres per impulse within 0 
 
 }  // namespace
 
-TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-    setObjectName(u"Panel3"_s);
-
-    GroupBox6 = Named(new QGroupBox(this), "GroupBox6");
-    Image3 = Named(new QLabel(GroupBox6), "Image3");
-    Image3->setFixedSize(272, 275);
-    auto* pictureLayout = new QVBoxLayout(GroupBox6);
-    pictureLayout->setContentsMargins(4, 4, 4, 4);
-    pictureLayout->addWidget(Image3);
-
-    heading_area = Named(new QWidget(this), "heading_area");
-    heading_area->setMinimumSize(495, 50);
-    (new QVBoxLayout(heading_area))->setContentsMargins(0, 0, 0, 0);
+TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent)
+    : TSystemPage("Panel3", parent), dialogs_(dialogs) {
+    QWidget* picture = MakePictureArea("GroupBox6", "Image3", kSchemePictureSize, 4);
+    QWidget* heading = MakeHeadingArea();
+    heading->setMinimumSize(495, 50);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addWidget(heading_area);
+    right->addWidget(heading);
     BuildFlowSensors(this);
     right->addWidget(d_r_GroupBox);
     is_p_CheckBox = Named(new QCheckBox(u"Требуется измерение давления"_s, this), "is_p_CheckBox");
@@ -57,16 +50,12 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent) : QWidget(
     auto* page = new QGridLayout;
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(4);
-    page->addWidget(GroupBox6, 0, 0, Qt::AlignTop);
+    page->addWidget(picture, 0, 0, Qt::AlignTop);
     page->addLayout(right, 0, 1);
     page->addWidget(GroupBox10, 1, 0, 1, 2);
     page->setColumnStretch(1, 1);
     page->setRowStretch(2, 1);
-    const TPageButtons buttons =
-        FramePage(this, page, {"BackButton2", "CancelButton2", "NextButton2", u"<< Назад", u"Далее>>"});
-    BackButton2 = buttons.back;
-    CancelButton2 = buttons.cancel;
-    NextButton2 = buttons.next;
+    Frame(page, {"BackButton2", "CancelButton2", "NextButton2", u"<< Назад", u"Далее>>"});
 
     connect(el_mag_dr_RadioButton, &QRadioButton::toggled, this, &TMeasurementPage::ElMagToggled);
     connect(impulse_dr_RadioButton, &QRadioButton::toggled, this, &TMeasurementPage::ImpulseToggled);

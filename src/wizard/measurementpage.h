@@ -6,6 +6,8 @@
 
 #include "order/order.h"
 #include "order/systemtypes.h"
+#include "wizard/dropdowncombo.h"
+#include "wizard/systempage.h"
 #include "wizard/updown.h"
 #include "wizard/walkdialogs.h"
 
@@ -20,7 +22,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class TPipeGroup;
 
@@ -28,7 +29,7 @@ class TPipeGroup;
 // impulse meters of other makers), the supply and return pipes with their flow ranges, and the
 // pressure sensors. Its controls serve all systems in turn; the main window resets them for the
 // current system's type, shows the system's record and stores them back.
-class TMeasurementPage : public QWidget {
+class TMeasurementPage : public TSystemPage {
     Q_OBJECT
 
 public:
@@ -48,12 +49,6 @@ public:
     int SupplyDiameter() const;
 
     int TypeIndex() const { return type_; }
-
-    // The strip at the top right where the main window puts the system heading.
-    QWidget* heading_area = nullptr;
-
-    QGroupBox* GroupBox6 = nullptr;
-    QLabel* Image3 = nullptr;  // the scheme picture, filled by the main window
 
     // Flow sensors.
     QGroupBox* d_r_GroupBox = nullptr;
@@ -86,10 +81,6 @@ public:
 
     // The pipes.
     QGroupBox* GroupBox10 = nullptr;
-
-    QPushButton* BackButton2 = nullptr;
-    QPushButton* NextButton2 = nullptr;
-    QPushButton* CancelButton2 = nullptr;
 
 private:
     void BuildFlowSensors(QWidget* parent);

@@ -4,13 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/decimal.h"
 #include "ui/named.h"
-#include "wizard/featurespage.h"
 #include "wizard/updown.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,74 +62,52 @@ constexpr int kArchiver = 0;
 constexpr std::array<int, 2> kArchiverCompanions = {1, 3};
 constexpr int kSingleThermometer = 5;
 
-const QString kZero = QStringLiteral("0");
-const QString kOne = QStringLiteral("1");
+const QString kZero = u"0"_s;
+const QString kOne = u"1"_s;
 
 }  // namespace
 
-TProductsPage::TProductsPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel6"));
-    Label80 =
-        Named(new QLabel(QStringLiteral("Укажите какие изделия необходимо дополнительно включить в поставку"),
-                         this),
-              "Label80");
-    QFont headingFont = Label80->font();
-    headingFont.setBold(true);
-    Label80->setFont(headingFont);
-
-    GroupBox16 = Named(new QGroupBox(this), "GroupBox16");
-    Image5 = Named(new QLabel(GroupBox16), "Image5");
-    Image5->setFixedSize(TFeaturesPage::kPictureSize);
-    (new QVBoxLayout(GroupBox16))->addWidget(Image5);
-
-    GroupBox17 = Named(new QGroupBox(this), "GroupBox17");
-    auto* rows = new QGridLayout(GroupBox17);
+TProductsPage::TProductsPage(QWidget* parent)
+    : TExtrasPage({"Panel6", "Label80", "GroupBox16", "Image5", "GroupBox17"},
+                  u"Укажите какие изделия необходимо дополнительно включить в поставку"_s, parent) {
+    QGroupBox* group = Group();
+    auto* rows = new QGridLayout(group);
     rows->setVerticalSpacing(3);
-    QFont rowFont = GroupBox17->font();
+    QFont rowFont = group->font();
     rowFont.setPointSizeF(rowFont.pointSizeF() * 0.8);
     for (int i = 0; i < kProductCount; ++i) {
         const ProductRow& product = kProducts[static_cast<size_t>(i)];
-        auto* label = Named(new QLabel(QString::fromUtf16(product.description), GroupBox17), product.label);
+        auto* label = Named(new QLabel(QString::fromUtf16(product.description), group), product.label);
         label->setWordWrap(true);
         label->setFont(rowFont);
-        auto* edit = new QLineEdit(kZero, GroupBox17);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        auto* edit = new QLineEdit(kZero, group);
+        edit->setObjectName(u"Edit%1"_s.arg(i + 1));
         edit->setFixedWidth(40);
         label->setBuddy(edit);
-        auto* arrows = new TUpDown(GroupBox17);
-        arrows->setObjectName(QStringLiteral("UpDown%1").arg(i + 12));
+        auto* arrows = new TUpDown(group);
+        arrows->setObjectName(u"UpDown%1"_s.arg(i + 12));
         arrows->AttachTo(edit);
         connect(arrows, &TUpDown::clicked, this, [this, i](bool up) { UpDownClick(i, up); });
-        auto* unit = new QLabel(QString::fromUtf16(product.unit), GroupBox17);
+        auto* unit = new QLabel(QString::fromUtf16(product.unit), group);
         unit->setFont(rowFont);
         rows->addWidget(label, i, 0);
         rows->addWidget(edit, i, 1);
         rows->addWidget(arrows, i, 2);
         rows->addWidget(unit, i, 3);
-        product_labels[static_cast<size_t>(i)] = label;
-        product_edits[static_cast<size_t>(i)] = edit;
-        product_arrows[static_cast<size_t>(i)] = arrows;
+        product_edits_[static_cast<size_t>(i)] = edit;
     }
     rows->setColumnStretch(0, 1);
     rows->setHorizontalSpacing(4);
 
-    const TPageButtons buttons = LayOutExtrasPage(this, GroupBox16, Label80, GroupBox17,
-                                                  {"BackButton5", "CancelButton5", "NextButton5"});
-    BackButton5 = buttons.back;
-    CancelButton5 = buttons.cancel;
-    NextButton5 = buttons.next;
-}
-
-int TProductsPage::ArrowMaximum(int product) {
-    return product >= 0 && product < kProductCount ? kProducts[static_cast<size_t>(product)].maximum : 0;
+    FrameExtras({"BackButton5", "CancelButton5", "NextButton5"});
 }
 
 void TProductsPage::UpDownClick(int product, bool up) {
     if (product < 0 || product >= kProductCount) {
         return;
     }
-    QLineEdit* edit = product_edits[static_cast<size_t>(product)];
-    StepText(edit, up, ArrowMaximum(product), WriteBack::WhenStepped);
+    QLineEdit* edit = product_edits_[static_cast<size_t>(product)];
+    StepText(edit, up, kProducts[static_cast<size_t>(product)].maximum, WriteBack::WhenStepped);
     if (product != kArchiver) {
         return;
     }
@@ -138,13 +115,13 @@ void TProductsPage::UpDownClick(int product, bool up) {
     const QString text = edit->text();
     if ((text == kOne && up) || text == kZero) {
         for (const int companion : kArchiverCompanions) {
-            product_edits[static_cast<size_t>(companion)]->setText(text);
+            product_edits_[static_cast<size_t>(companion)]->setText(text);
         }
     }
 }
 
 void TProductsPage::ApplyAirTemperatureRule(bool airTemperature) {
-    QLineEdit* thermometer = product_edits[kSingleThermometer];
+    QLineEdit* thermometer = product_edits_[kSingleThermometer];
     if (!airTemperature) {
         thermometer->setText(kZero);
     } else if (thermometer->text() == kZero) {
@@ -153,19 +130,19 @@ void TProductsPage::ApplyAirTemperatureRule(bool airTemperature) {
 }
 
 void TProductsPage::Collect(TExtras& extras) const {
-    for (size_t k = 0; k < product_edits.size(); ++k) {
-        extras.product_counts[k] = LenientToInt(product_edits[k]->text());
+    for (size_t k = 0; k < product_edits_.size(); ++k) {
+        extras.product_counts[k] = LenientToInt(product_edits_[k]->text());
     }
 }
 
 void TProductsPage::Show(const TExtras& extras) {
-    for (size_t k = 0; k < product_edits.size(); ++k) {
-        product_edits[k]->setText(QString::number(extras.product_counts[k]));
+    for (size_t k = 0; k < product_edits_.size(); ++k) {
+        product_edits_[k]->setText(QString::number(extras.product_counts[k]));
     }
 }
 
 void TProductsPage::Clear() {
-    for (QLineEdit* edit : product_edits) {
+    for (QLineEdit* edit : product_edits_) {
         edit->setText(kZero);
     }
 }

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 QPixmap StartPicture(QSize size) {
     QPixmap picture(size);
     QPainter painter(&picture);
@@ -12,14 +14,12 @@ QPixmap StartPicture(QSize size) {
     painter.fillRect(picture.rect(), gradient);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::white);
-    QFont font(QStringLiteral("Liberation Serif"), 26, QFont::Bold);
+    QFont font(u"Liberation Serif"_s, 26, QFont::Bold);
     painter.setFont(font);
-    painter.drawText(QRect(0, size.height() / 3, size.width(), 50), Qt::AlignCenter,
-                     QStringLiteral("КВАРЕЛ"));
+    painter.drawText(QRect(0, size.height() / 3, size.width(), 50), Qt::AlignCenter, u"КВАРЕЛ"_s);
     font.setPointSize(12);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRect(0, size.height() / 3 + 50, size.width(), 30), Qt::AlignCenter,
-                     QStringLiteral("теплосчетчики"));
+    painter.drawText(QRect(0, size.height() / 3 + 50, size.width(), 30), Qt::AlignCenter, u"теплосчетчики"_s);
     return picture;
 }

@@ -1,5 +1,4 @@
 #include "wizard/systemspage.h"
-#include "wizard/startpicture.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,61 +15,48 @@
 #include "order/systemtypes.h"
 #include "ui/dialogs.h"
 #include "ui/named.h"
-#include "wizard/pageframe.h"
+#include "wizard/startpicture.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The start picture's size on every page.
-}  // namespace
-
 TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), order_(order) {
-    setObjectName(u"Panel2"_s);
+    : TWizardPage("Panel2", parent), dialogs_(dialogs), order_(order) {
+    QWidget* picture = MakePictureArea("GroupBox2", "Image1", kStartPictureSize, 4);
 
-    GroupBox2 = Named(new QGroupBox(this), "GroupBox2");
-    Image1 = Named(new QLabel(GroupBox2), "Image1");
-    Image1->setFixedSize(kStartPictureSize);
-    auto* pictureLayout = new QVBoxLayout(GroupBox2);
-    pictureLayout->setContentsMargins(4, 4, 4, 4);
-    pictureLayout->addWidget(Image1);
-
-    Label106 = Named(new QLabel(u"Укажите объект   (наименование, адрес)"_s, this), "Label106");
-    ObjectNameEdit = Named(new QLineEdit(this), "ObjectNameEdit");
-    Label106->setBuddy(ObjectNameEdit);
-    Label79 =
+    auto* nameLabel = Named(new QLabel(u"Укажите объект   (наименование, адрес)"_s, this), "Label106");
+    object_name_edit_ = Named(new QLineEdit(this), "ObjectNameEdit");
+    nameLabel->setBuddy(object_name_edit_);
+    auto* countsLabel =
         Named(new QLabel(u"Укажите (стрелочками) количество, присутствующих на объекте, систем учета тепла "
                          u"каждого типа, в  которых необходимо производить измерения."_s,
                          this),
               "Label79");
-    Label79->setWordWrap(true);
+    countsLabel->setWordWrap(true);
 
-    GroupBox1 = Named(new QGroupBox(this), "GroupBox1");
-    auto* rows = new QGridLayout(GroupBox1);
+    auto* counts = Named(new QGroupBox(this), "GroupBox1");
+    auto* rows = new QGridLayout(counts);
     rows->setVerticalSpacing(7);
     rows->setHorizontalSpacing(4);
     for (int k = 0; k < kTypeCount; ++k) {
         const QString code = QLatin1StringView(kSystemTypes[k].code);
-        auto* label = new QLabel(QString::fromUtf16(kSystemTypes[k].caption), GroupBox1);
+        auto* label = new QLabel(QString::fromUtf16(kSystemTypes[k].caption), counts);
         label->setObjectName(code + u"Label"_s);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        auto* edit = new QLineEdit(u"0"_s, GroupBox1);
+        auto* edit = new QLineEdit(u"0"_s, counts);
         edit->setObjectName(code + u"Edit"_s);
         edit->setFixedWidth(36);
         edit->setAlignment(Qt::AlignRight);
         label->setBuddy(edit);
-        auto* arrows = new TUpDown(GroupBox1);
+        auto* arrows = new TUpDown(counts);
         arrows->setObjectName(u"UpDown%1"_s.arg(k + 1));
         arrows->AttachTo(edit);
-        type_labels[k] = label;
-        type_count_edits[k] = edit;
-        type_arrows[k] = arrows;
+        count_edits_[k] = edit;
         rows->addWidget(label, k, 0);
         rows->addWidget(edit, k, 1);
         rows->addWidget(arrows, k, 2);
-        rows->addWidget(new QLabel(u"шт."_s, GroupBox1), k, 3);
+        rows->addWidget(new QLabel(u"шт."_s, counts), k, 3);
 
         connect(arrows, &TUpDown::clicked, this, [this, k](bool up) { ChangeSystemCount(k, up); });
         connect(edit, &QLineEdit::editingFinished, this, [this] { ApplyTypedCountsAndTell(); });
@@ -78,33 +64,42 @@ TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
     rows->setColumnStretch(0, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Label106);
-    right->addWidget(ObjectNameEdit);
+    right->addWidget(nameLabel);
+    right->addWidget(object_name_edit_);
     right->addSpacing(6);
-    right->addWidget(Label79);
-    right->addWidget(GroupBox1);
+    right->addWidget(countsLabel);
+    right->addWidget(counts);
     right->addStretch();
     auto* columns = new QHBoxLayout;
-    columns->addWidget(GroupBox2, 0, Qt::AlignTop);
+    columns->addWidget(picture, 0, Qt::AlignTop);
     columns->addLayout(right, 1);
-    const TPageButtons buttons =
-        FramePage(this, columns, {"BackButton1", "CancelButton1", "NextButton1", u"<<Назад"});
-    BackButton1 = buttons.back;
-    CancelButton1 = buttons.cancel;
-    NextButton1 = buttons.next;
-    BackButton1->hide();
+    Frame(columns, {"BackButton1", "CancelButton1", "NextButton1", u"<<Назад"});
+    // Never shown: this is the wizard's first page.
+    BackButton()->hide();
 }
 
 TSystemsPage::~TSystemsPage() {
     // A focused count edit finishes editing when the base class destroys it, too late for this page.
-    for (QLineEdit* edit : type_count_edits) {
+    for (QLineEdit* edit : count_edits_) {
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     }
 }
 
-TSystemCounts TSystemsPage::Counts() const {
+void TSystemsPage::Clear() {
+    object_name_edit_->clear();
+    ShowCounts({});
+}
+
+QString TSystemsPage::ObjectName() const {
+    return object_name_edit_->text();
+}
+
+void TSystemsPage::SetObjectName(const QString& name) {
+    object_name_edit_->setText(name);
+}
+
+void TSystemsPage::ApplyPendingCounts() {
     ApplyTypedCounts();
-    return applied_;
 }
 
 void TSystemsPage::ShowCounts(const TSystemCounts& counts) {
@@ -118,13 +113,13 @@ void TSystemsPage::ChangeSystemCount(int k, bool up) {
     ShowAppliedCounts();
 }
 
-QList<int> TSystemsPage::ApplyTypedCounts() const {
+QList<int> TSystemsPage::ApplyTypedCounts() {
     // An edit whose text differs from its applied count holds a typed count. All are read before any
     // is applied: applying one rewrites the edits.
     TTypedCounts typed;
     bool pending = false;
     for (int k = 0; k < kTypeCount; ++k) {
-        const QString text = type_count_edits[k]->text();
+        const QString text = count_edits_[k]->text();
         if (text != QString::number(applied_[k])) {
             typed[k] = LenientToInt(text);
             pending = true;
@@ -165,20 +160,20 @@ void TSystemsPage::ApplyTypedCountsAndTell() {
     }
 }
 
-void TSystemsPage::ShowAppliedCounts() const {
+void TSystemsPage::ShowAppliedCounts() {
     for (int k = 0; k < kTypeCount; ++k) {
         const QString text = QString::number(applied_[k]);
-        if (type_count_edits[k]->text() != text) {
-            type_count_edits[k]->setText(text);
+        if (count_edits_[k]->text() != text) {
+            count_edits_[k]->setText(text);
         }
     }
 }
 
 bool TSystemsPage::CheckBeforeLeaving() {
     const QString caption = QApplication::applicationName();
-    if (ObjectNameEdit->text().isEmpty()) {
+    if (object_name_edit_->text().isEmpty()) {
         ShowMessage(dialogs_, this, caption, u"Не указано название объекта"_s);
-        ObjectNameEdit->setFocus(Qt::OtherFocusReason);
+        object_name_edit_->setFocus(Qt::OtherFocusReason);
         return false;
     }
     ApplyTypedCountsAndTell();

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,8 +20,8 @@
 #include "ui/named.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
-#include "wizard/pageframe.h"
 #include "wizard/pipegroup.h"
+#include "wizard/schemepictures.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -79,24 +78,23 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
 
 }  // namespace
 
-TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-    setObjectName(u"Panel4"_s);
-
+TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent)
+    : TSystemPage("Panel4", parent), dialogs_(dialogs) {
     // Created in visual order, so that Tab follows the layout: the picture with the temperature
     // measurement below it, the heading and the additional channel on the right.
+    QWidget* picture = MakePictureArea("picture_GroupBox", "Image6", kSchemePictureSize, 4);
+    Picture()->setAlignment(Qt::AlignCenter);
     auto* left = new QVBoxLayout;
-    left->addWidget(BuildPicture());
+    left->addWidget(picture);
     left->addWidget(BuildTemperature());
-    GroupBox8->setFixedWidth(picture_GroupBox->sizeHint().width());
+    GroupBox8->setFixedWidth(picture->sizeHint().width());
     left->addStretch();
 
-    heading_area = Named(new QWidget(this), "heading_area");
-    heading_area->setFixedSize(495, 50);
-    auto* headingLayout = new QVBoxLayout(heading_area);
-    headingLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget* heading = MakeHeadingArea();
+    heading->setFixedSize(495, 50);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(heading_area);
+    right->addWidget(heading);
     right->addWidget(BuildChannel());
     right->addStretch();
 
@@ -105,26 +103,12 @@ TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent) : QWidget(
     page->setSpacing(6);
     page->addLayout(left);
     page->addLayout(right, 1);
-    const TPageButtons buttons = FramePage(this, page, {"BackButton3", "CancelButton3", "NextButton3"});
-    BackButton3 = buttons.back;
-    CancelButton3 = buttons.cancel;
-    NextButton3 = buttons.next;
+    Frame(page, {"BackButton3", "CancelButton3", "NextButton3"});
 
     Connect();
     // The form starts in the reset state, with the cold-water choice offered.
     ResetPage(-1, QString());
     SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, true);
-}
-
-QWidget* TTemperaturePage::BuildPicture() {
-    picture_GroupBox = Named(new QGroupBox(this), "picture_GroupBox");
-    Image6 = Named(new QLabel(picture_GroupBox), "Image6");
-    Image6->setFixedSize(272, 275);
-    Image6->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(picture_GroupBox);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Image6);
-    return picture_GroupBox;
 }
 
 QGroupBox* TTemperaturePage::BuildTemperature() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "order/order.h"
+#include "wizard/systempage.h"
 #include "wizard/walkdialogs.h"
 
 class Dialogs;
@@ -12,7 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class TPipeGroup;
 class TUpDown;
@@ -20,7 +20,7 @@ class TUpDown;
 // The second page of every system: thermometer lengths, the cold-water temperature and the
 // optional additional flow channel. Its controls are shared by all systems; the main window resets
 // them, shows a stored record in them and stores them back.
-class TTemperaturePage : public QWidget {
+class TTemperaturePage : public TSystemPage {
     Q_OBJECT
 
 public:
@@ -39,11 +39,6 @@ public:
     // Proposes the thermometer length from the supply pipe's diameter: the first length at least as
     // large as the diameter, when the diameter is not below the length shown.
     void ProposeLength(int supplyDiameter);
-
-    // The main window puts the system heading here.
-    QWidget* heading_area = nullptr;
-    QGroupBox* picture_GroupBox = nullptr;
-    QLabel* Image6 = nullptr;
 
     QGroupBox* GroupBox8 = nullptr;
     QLabel* length_term_Label = nullptr;
@@ -77,12 +72,7 @@ public:
     QLineEdit* litr_impulse_dop_Edit = nullptr;
     TUpDown* litr_impulse_dop_UpDown = nullptr;
 
-    QPushButton* BackButton3 = nullptr;
-    QPushButton* NextButton3 = nullptr;
-    QPushButton* CancelButton3 = nullptr;
-
 private:
-    QWidget* BuildPicture();
     QGroupBox* BuildTemperature();
     QGroupBox* BuildChannel();
     QGroupBox* BuildSensors();

@@ -170,7 +170,7 @@ private:
             if (name->text().isEmpty()) {
                 name->setText(u"Объект"_s);
             }
-            const TSystemCounts counts = h.form->Panel2->Counts();
+            const TSystemCounts counts = h.Find<TSystemsPage>(u"Panel2"_s)->Counts();
             if (std::all_of(counts.begin(), counts.end(), [](qint32 c) { return c == 0; })) {
                 h.Arrow(u"UpDown1"_s, true);
             }
@@ -195,7 +195,7 @@ private:
         h.Click(u"NextButton4"_s);
         h.Click(u"NextButton5"_s);
         QCOMPARE(h.CurrentPage(), u"Panel7"_s);
-        const TSystemCounts counts = h.form->Panel2->Counts();
+        const TSystemCounts counts = h.Find<TSystemsPage>(u"Panel2"_s)->Counts();
         const QStringList before = SavedFiles(h);
         h.Click(u"SaveFullButton"_s);
         h.dialogs.answers.clear();
@@ -313,7 +313,7 @@ private Q_SLOTS:
             QVERIFY(h.form->order == read);
             QCOMPARE(h.form->state.from_draft, draft);
             QCOMPARE(h.Find<QLineEdit>(u"n_order_Edit"_s)->text(), u"17"_s);
-            CheckCountsWithinLimits(h.form->Panel2->Counts());
+            CheckCountsWithinLimits(h.Find<TSystemsPage>(u"Panel2"_s)->Counts());
             WalkAndSave(h);
             if (QTest::currentTestFailed()) {
                 return;
@@ -325,7 +325,7 @@ private Q_SLOTS:
         h.Click(u"New_Zakaz_Button"_s);
         QCOMPARE(h.CurrentPage(), u"Panel2"_s);
         QCOMPARE(h.Find<QLineEdit>(u"ObjectNameEdit"_s)->text(), QString());
-        QCOMPARE(h.form->Panel2->Counts(), TSystemCounts{});
+        QCOMPARE(h.Find<TSystemsPage>(u"Panel2"_s)->Counts(), TSystemCounts{});
         QCOMPARE(h.dialogs.shown.size(), 0);
     }
 

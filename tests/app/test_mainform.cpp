@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "app/programicon.h"
 #include "common/linefile.h"
 #include "common/translations.h"
+#include "control.h"
 #include "fakedialogs.h"
 #include "order/orderfile.h"
 #include "storage/orderstore.h"
@@ -89,7 +91,7 @@ private Q_SLOTS:
         TMainForm form(dialogs, folder_.path());
         QCOMPARE(form.windowTitle(), kBase);
         QCOMPARE(form.size(), QSize(800, 600));
-        QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel1"));
         QCOMPARE(form.Pages->count(), 7);
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(form.Pages->widget(i)->objectName(), u"Panel%1"_s.arg(i + 1));
@@ -111,12 +113,12 @@ private Q_SLOTS:
             QVERIFY2(buddy, name);
             QCOMPARE(buddy->text(), label);
         }
-        const QStringList intro = form.Memo3->toPlainText().split(u'\n');
+        const QStringList intro = Control<QPlainTextEdit>(form, "Memo3")->toPlainText().split(u'\n');
         QCOMPARE(intro.size(), 5);
         QCOMPARE(intro[0],
                  u"Теплосчетчики \"Кварел\" обладают большим числом характеристик и каждый теплосчетчик "_s);
         QCOMPARE(intro[4], u"каждого объекта учета тепла. "_s);
-        QVERIFY(form.Memo3->isReadOnly());
+        QVERIFY(Control<QPlainTextEdit>(form, "Memo3")->isReadOnly());
     }
 
     // Without a settings file every activation disables the five buttons and opens the data window
@@ -130,14 +132,16 @@ private Q_SLOTS:
                                  [](const FakeDialogs::Shown& s) { return s.title == u"Данные"_s; });
         };
         form.FormActivate();
-        const QList<QPushButton*> needSettings = {form.New_Zakaz_Button, form.New_Zakaz_On_Old_Button,
-                                                  form.Continue_Old_Button, form.Print_View_Button,
-                                                  form.EmailButton};
+        const QList<QPushButton*> needSettings = {Control<QPushButton>(form, "New_Zakaz_Button"),
+                                                  Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
+                                                  Control<QPushButton>(form, "Continue_Old_Button"),
+                                                  Control<QPushButton>(form, "Print_View_Button"),
+                                                  Control<QPushButton>(form, "EmailButton")};
         for (QPushButton* button : needSettings) {
             QVERIFY(!button->isEnabled());
         }
-        QVERIFY(form.Preferences_Button->isEnabled());
-        QVERIFY(form.ExitBitBtn->isEnabled());
+        QVERIFY(Control<QPushButton>(form, "Preferences_Button")->isEnabled());
+        QVERIFY(Control<QPushButton>(form, "ExitBitBtn")->isEnabled());
         QCOMPARE(dataWindows(), 1);
         QCOMPARE(dialogs.shown.constLast().title, u"Добавление реквизитов организации"_s);
 
@@ -148,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(!form.state.settings_ready);
 
         // Opened from "Настройки" and closed with still no file: the same.
-        QTest::mouseClick(form.Preferences_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "Preferences_Button"), Qt::LeftButton);
         QCOMPARE(dataWindows(), 3);
         form.FormActivate();  // caused by the data window closing
         QCOMPARE(dataWindows(), 3);
@@ -180,14 +184,14 @@ private Q_SLOTS:
         QCOMPARE(dataWindowHandleSize, dataWindowSize);
         QVERIFY(dataWindowSize.width() > 300);
         QVERIFY(form.state.settings_ready);
-        QVERIFY(form.New_Zakaz_Button->isEnabled());
-        QVERIFY(form.EmailButton->isEnabled());
+        QVERIFY(Control<QPushButton>(form, "New_Zakaz_Button")->isEnabled());
+        QVERIFY(Control<QPushButton>(form, "EmailButton")->isEnabled());
         QVERIFY(settings::Exists(folder_.path()));
 
-        QTest::mouseClick(form.New_Zakaz_Button, Qt::LeftButton);
-        QCOMPARE(form.Panel7->OrgNamesComboBox->count(), 1);
-        QCOMPARE(form.Panel7->OrgNamesComboBox->itemText(0), u"ООО «Гамма»"_s);
-        QCOMPARE(form.Panel7->n_order_Edit->text(), u"1"_s);
+        QTest::mouseClick(Control<QPushButton>(form, "New_Zakaz_Button"), Qt::LeftButton);
+        QCOMPARE(Control<QComboBox>(form, "OrgNamesComboBox")->count(), 1);
+        QCOMPARE(Control<QComboBox>(form, "OrgNamesComboBox")->itemText(0), u"ООО «Гамма»"_s);
+        QCOMPARE(Control<QLineEdit>(form, "n_order_Edit")->text(), u"1"_s);
     }
 
     // The first-run organisation dialog cancelled, an organisation added later through "Настройки":
@@ -198,13 +202,16 @@ private Q_SLOTS:
         TMainForm form(dialogs, folder_.path());
         form.show();
         form.FormActivate();  // no answers: the organisation dialog and the data window are cancelled
-        QVERIFY(!form.New_Zakaz_Button->isEnabled());
+        QVERIFY(!Control<QPushButton>(form, "New_Zakaz_Button")->isEnabled());
 
         QueueFirstOrganisation(dialogs);
-        QTest::mouseClick(form.Preferences_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "Preferences_Button"), Qt::LeftButton);
         QVERIFY(settings::Exists(folder_.path()));
-        for (QPushButton* button : {form.New_Zakaz_Button, form.New_Zakaz_On_Old_Button,
-                                    form.Continue_Old_Button, form.Print_View_Button, form.EmailButton}) {
+        for (QPushButton* button :
+             {Control<QPushButton>(form, "New_Zakaz_Button"),
+              Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
+              Control<QPushButton>(form, "Continue_Old_Button"),
+              Control<QPushButton>(form, "Print_View_Button"), Control<QPushButton>(form, "EmailButton")}) {
             QVERIFY(button->isEnabled());
             QVERIFY(form.findChild<QLabel*>(button->objectName() + u"_Label"_s)->isEnabled());
         }
@@ -229,41 +236,41 @@ private Q_SLOTS:
         // Leftovers of an earlier run must not survive a new order.
         form.order.systems[3].filled = true;
         form.order.notes.comment = u"old"_s;
-        form.Panel2->ObjectNameEdit->setText(u"old object"_s);
-        form.Panel2->type_count_edits[2]->setText(u"4"_s);
-        form.Panel6->product_edits[6]->setText(u"25"_s);
-        form.Panel5->feature_boxes[1]->setChecked(true);
-        form.Panel7->PSMemo->setPlainText(u"note"_s);
+        Control<QLineEdit>(form, "ObjectNameEdit")->setText(u"old object"_s);
+        Control<QLineEdit>(form, "oo2cEdit")->setText(u"4"_s);
+        Control<QLineEdit>(form, "Edit7")->setText(u"25"_s);
+        Control<QCheckBox>(form, "CheckBox2")->setChecked(true);
+        Control<QPlainTextEdit>(form, "PSMemo")->setPlainText(u"note"_s);
         form.state.page_checks[2][1] = 5;
         form.state.from_draft = true;
 
-        QTest::mouseClick(form.New_Zakaz_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "New_Zakaz_Button"), Qt::LeftButton);
 
-        QCOMPARE(form.Pages->currentWidget(), form.Panel2);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel2"));
         QCOMPARE(form.windowTitle(), kBase + kNumberMark + QString::number(proposed));
         QCOMPARE(form.state.proposed_order_number, proposed);
-        QCOMPARE(form.Panel7->n_order_Edit->text(), QString::number(proposed));
+        QCOMPARE(Control<QLineEdit>(form, "n_order_Edit")->text(), QString::number(proposed));
         QCOMPARE(form.order, TOrder{});
-        QVERIFY(form.Panel2->ObjectNameEdit->text().isEmpty());
-        QCOMPARE(form.Panel2->type_count_edits[2]->text(), u"0"_s);
-        QCOMPARE(form.Panel6->product_edits[6]->text(), u"0"_s);
-        QVERIFY(!form.Panel5->feature_boxes[1]->isChecked());
-        QVERIFY(form.Panel7->PSMemo->toPlainText().isEmpty());
+        QVERIFY(Control<QLineEdit>(form, "ObjectNameEdit")->text().isEmpty());
+        QCOMPARE(Control<QLineEdit>(form, "oo2cEdit")->text(), u"0"_s);
+        QCOMPARE(Control<QLineEdit>(form, "Edit7")->text(), u"0"_s);
+        QVERIFY(!Control<QCheckBox>(form, "CheckBox2")->isChecked());
+        QVERIFY(Control<QPlainTextEdit>(form, "PSMemo")->toPlainText().isEmpty());
         QCOMPARE(form.state.page_checks[2][1], 0);
         QVERIFY(!form.state.from_draft);
         QStringList items;
-        for (int i = 0; i < form.Panel7->OrgNamesComboBox->count(); ++i) {
-            items << form.Panel7->OrgNamesComboBox->itemText(i);
+        for (int i = 0; i < Control<QComboBox>(form, "OrgNamesComboBox")->count(); ++i) {
+            items << Control<QComboBox>(form, "OrgNamesComboBox")->itemText(i);
         }
         QCOMPARE(items, organisations);
-        QCOMPARE(form.Panel7->OrgNamesComboBox->currentIndex(), -1);
-        QCOMPARE(form.Panel7->NamesComboBox->count(), 0);
+        QCOMPARE(Control<QComboBox>(form, "OrgNamesComboBox")->currentIndex(), -1);
+        QCOMPARE(Control<QComboBox>(form, "NamesComboBox")->count(), 0);
 
         // Leaving the wizard restores the caption exactly and keeps the order.
         form.order.number = 5;
-        form.ShowStartMenu(form.Panel2);
+        form.ShowStartMenu();
         QCOMPARE(form.windowTitle(), kBase);
-        QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel1"));
         QCOMPARE(form.order.number, 5);
     }
 
@@ -339,7 +346,7 @@ private Q_SLOTS:
         TOrder saved;
         saved.number = 12;
         const QString path = QDir(folder_.path()).filePath(name);
-        QVERIFY(SaveOrderFile(path, saved).ok);
+        QVERIFY(SaveOrderFile({folder_.path(), name}, saved).result.ok);
         FakeDialogs dialogs;
         TMainForm form(dialogs, folder_.path());
         form.state.from_draft = before;
@@ -355,9 +362,9 @@ private Q_SLOTS:
         TMainForm form(dialogs, folder_.path());
         form.order.number = 7;
         dialogs.AnswerOpen(QDir(folder_.path()).filePath(u"Заказы/нет такого.kvo"_s));
-        QTest::mouseClick(form.New_Zakaz_On_Old_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "New_Zakaz_On_Old_Button"), Qt::LeftButton);
         QCOMPARE(form.order.number, 7);
-        QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel1"));
         QCOMPARE(dialogs.shown.size(), 2);  // the missing folder, then the read error
         QVERIFY(dialogs.shown[1].text.contains(u"нет такого.kvo"_s));
     }
@@ -378,28 +385,28 @@ private Q_SLOTS:
         draft.notes.lines[1] = u"вторая"_s;
         QDir(folder_.path()).mkpath(u"Черновики"_s);
         const QString path = QDir(folder_.path()).filePath(u"Черновики/10.12.2006_12_.kvn"_s);
-        QVERIFY(SaveOrderFile(path, draft).ok);
+        QVERIFY(SaveOrderFile({QFileInfo(path).path(), QFileInfo(path).fileName()}, draft).result.ok);
 
         FakeDialogs dialogs;
         TMainForm form(dialogs, folder_.path());
         form.state.page_checks[0][0] = 4;
         dialogs.AnswerOpen(path);
-        QTest::mouseClick(form.Continue_Old_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "Continue_Old_Button"), Qt::LeftButton);
 
-        QCOMPARE(form.Pages->currentWidget(), form.Panel2);
-        QCOMPARE(form.Panel7->n_order_Edit->text(), u"18"_s);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel2"));
+        QCOMPARE(Control<QLineEdit>(form, "n_order_Edit")->text(), u"18"_s);
         QCOMPARE(form.windowTitle(), kBase + kNumberMark + u"18"_s);
         QVERIFY(form.state.from_draft);
         QCOMPARE(form.state.page_checks[0][0], 0);
         QCOMPARE(form.state.opened_order_file, path);
-        QCOMPARE(form.Panel2->ObjectNameEdit->text(), draft.customer.object_name);
-        QCOMPARE(form.Panel2->type_count_edits[0]->text(), u"2"_s);
-        QCOMPARE(form.Panel6->product_edits[6]->text(), u"25"_s);
-        QVERIFY(form.Panel5->feature_boxes[2]->isChecked());
-        QCOMPARE(form.Panel7->OrgNamesComboBox->currentText(), draft.customer.org_name);
-        QCOMPARE(form.Panel7->NamesComboBox->currentText(), draft.customer.contact_name);
-        QCOMPARE(form.Panel7->CommentEdit->text(), draft.notes.comment);
-        QCOMPARE(form.Panel7->PSMemo->toPlainText(), u"первая\nвторая"_s);
+        QCOMPARE(Control<QLineEdit>(form, "ObjectNameEdit")->text(), draft.customer.object_name);
+        QCOMPARE(Control<QLineEdit>(form, "o1cEdit")->text(), u"2"_s);
+        QCOMPARE(Control<QLineEdit>(form, "Edit7")->text(), u"25"_s);
+        QVERIFY(Control<QCheckBox>(form, "CheckBox3")->isChecked());
+        QCOMPARE(Control<QComboBox>(form, "OrgNamesComboBox")->currentText(), draft.customer.org_name);
+        QCOMPARE(Control<QComboBox>(form, "NamesComboBox")->currentText(), draft.customer.contact_name);
+        QCOMPARE(Control<QLineEdit>(form, "CommentEdit")->text(), draft.notes.comment);
+        QCOMPARE(Control<QPlainTextEdit>(form, "PSMemo")->toPlainText(), u"первая\nвторая"_s);
 
         // Collecting the pages gives back what was read.
         form.CollectExtras();
@@ -426,7 +433,8 @@ private Q_SLOTS:
         folder.mkpath(u"Черновики"_s);
         TOrder saved;
         saved.number = 17;
-        QVERIFY(SaveOrderFile(folder.filePath(name), saved).ok);
+        const QFileInfo file(folder.filePath(name));
+        QVERIFY(SaveOrderFile({file.path(), file.fileName()}, saved).result.ok);
 
         FakeDialogs dialogs;
         TMainForm form(dialogs, folder_.path());
@@ -436,13 +444,13 @@ private Q_SLOTS:
             printEnabled = preview.findChild<QPushButton*>(u"PrintButton"_s)->isEnabled();
             return QDialog::Rejected;
         });
-        QTest::mouseClick(form.Print_View_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "Print_View_Button"), Qt::LeftButton);
 
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown[0].title, u"Предварительный просмотр карты заказа."_s);
         QCOMPARE(printEnabled, printAllowed);
         QCOMPARE(form.order.number, 17);  // the viewed order stays in memory
-        QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel1"));
         QVERIFY(!form.state.view_any_order);
     }
 
@@ -451,7 +459,7 @@ private Q_SLOTS:
         TMainForm form(dialogs, folder_.path());
         form.show();
         QVERIFY(form.isVisible());
-        QTest::mouseClick(form.ExitBitBtn, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "ExitBitBtn"), Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(dialogs.shown.isEmpty());
     }
@@ -463,9 +471,9 @@ private Q_SLOTS:
         TMainForm form(dialogs, folder_.path());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(QApplication::focusWidget(), form.New_Zakaz_Button);
+        QTRY_COMPARE(QApplication::focusWidget(), Control<QPushButton>(form, "New_Zakaz_Button"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form.Pages->currentWidget(), form.Panel2);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel2"));
 
         // Also in a dialog: Enter on the focused "Отмена" of the cancel question keeps the page.
         dialogs.Queue([](QDialog& cancel) {
@@ -474,11 +482,11 @@ private Q_SLOTS:
             QTest::keyClick(no, Qt::Key_Enter);
             return cancel.result();
         });
-        form.Panel2->CancelButton1->setFocus();
-        QTest::keyClick(form.Panel2->CancelButton1, Qt::Key_Return);
+        Control<QPushButton>(form, "CancelButton1")->setFocus();
+        QTest::keyClick(Control<QPushButton>(form, "CancelButton1"), Qt::Key_Return);
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown[0].title, u"Отмена"_s);
-        QCOMPARE(form.Pages->currentWidget(), form.Panel2);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel2"));
     }
 
     // Without a settings file the first usable button has the focus, and the disabled ones' labels grey out.
@@ -489,7 +497,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialogs.shown.isEmpty());  // the data window came and went
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(QApplication::focusWidget(), form.Preferences_Button);
+        QTRY_COMPARE(QApplication::focusWidget(), Control<QPushButton>(form, "Preferences_Button"));
         QVERIFY(!form.findChild<QLabel*>(u"New_Zakaz_Button_Label"_s)->isEnabled());
         QVERIFY(!form.findChild<QLabel*>(u"EmailButton_Label"_s)->isEnabled());
         QVERIFY(form.findChild<QLabel*>(u"Preferences_Button_Label"_s)->isEnabled());

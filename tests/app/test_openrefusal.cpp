@@ -6,6 +6,7 @@
 
 #include "app/mainform.h"
 #include "common/linefile.h"
+#include "control.h"
 #include "fakedialogs.h"
 #include "order/orderfile.h"
 #include "storage/orderstore.h"
@@ -47,7 +48,7 @@ private Q_SLOTS:
         form.order.extras.system_counts[4] = 2;
         const TOrder before = form.order;
         dialogs.AnswerOpen(path);
-        QTest::mouseClick(form.New_Zakaz_On_Old_Button, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(form, "New_Zakaz_On_Old_Button"), Qt::LeftButton);
 
         QCOMPARE(dialogs.opened.size(), 1);
         QCOMPARE(dialogs.shown.size(), 1);
@@ -56,7 +57,7 @@ private Q_SLOTS:
         QVERIFY2(text.startsWith(u"Файл «%1» не является файлом заказа КВАРЕЛ: "_s.arg(path)),
                  qPrintable(text));
         QVERIFY2(text.contains(reason), qPrintable(text));
-        QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+        QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel1"));
         QVERIFY(form.order == before);
     }
 
@@ -67,8 +68,9 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).mkpath(TSettingsFile::kFileName));
         FakeDialogs dialogs;
         TMainForm form(dialogs, folder.path());
-        for (QPushButton* button :
-             {form.New_Zakaz_Button, form.New_Zakaz_On_Old_Button, form.Continue_Old_Button}) {
+        for (QPushButton* button : {Control<QPushButton>(form, "New_Zakaz_Button"),
+                                    Control<QPushButton>(form, "New_Zakaz_On_Old_Button"),
+                                    Control<QPushButton>(form, "Continue_Old_Button")}) {
             button->setEnabled(true);
             dialogs.shown.clear();
             QTest::mouseClick(button, Qt::LeftButton);
@@ -76,7 +78,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.shown.size(), 1);
             QVERIFY2(dialogs.shown[0].text.contains(TSettingsFile::kFileName),
                      qPrintable(dialogs.shown[0].text));
-            QCOMPARE(form.Pages->currentWidget(), form.Panel1);
+            QCOMPARE(form.Pages->currentWidget(), Control(form, "Panel1"));
         }
     }
 };

@@ -532,7 +532,7 @@ private Q_SLOTS:
         QVERIFY(!last.form->close());
         QCOMPARE(last.dialogs.shown.constLast().title, u"Выход без сохранения"_s);
         QCOMPARE(last.CurrentPage(), u"Panel7"_s);
-        last.form->ShowStartMenu(last.form->Panel7);
+        last.form->ShowStartMenu();
         const int asked = last.dialogs.shown.size();
         QVERIFY(last.form->close());
         QCOMPARE(last.dialogs.shown.size(), asked);

@@ -464,7 +464,7 @@ private Q_SLOTS:
             ShowOrderPreview(dialogs, nullptr, card, true, 1.f);
         } else {
             const QString file = dir.filePath(u"order.kvo"_s);
-            QVERIFY(SaveOrderFile(file, card).ok);
+            QVERIFY(SaveOrderFile({dir.path(), u"order.kvo"_s}, card).result.ok);
             QCOMPARE(RunKvo(QStringLiteral(KVO_PATH), {u"card"_s, file, u"-o"_s, pdf}).status, 0);
         }
         const QString info = Run(u"pdfinfo"_s, {pdf});

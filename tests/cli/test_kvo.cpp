@@ -107,7 +107,7 @@ private Q_SLOTS:
         for (TSystemParams& system : order.systems) {
             system.filled = true;
         }
-        QVERIFY(SaveOrderFile(path, order).ok);
+        QVERIFY(SaveOrderFile({dir.path(), u"order.kvo"_s}, order).result.ok);
         const KvoRun result = Kvo({u"json"_s, path});
         QCOMPARE(result.status, 0);
         QCOMPARE(Types(ParseObject(result.out)), types);

@@ -1,7 +1,4 @@
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "fakedialogs.h"
@@ -104,57 +101,6 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown[0].className, u"QMessageBox"_s);
         QCOMPARE(dialogs.shown[0].title, caption);
         QCOMPARE(dialogs.shown[0].text, text);
-    }
-
-    // The start menu: a complete order chosen in the orders folder is sent.
-    void startMenuSendsChosenOrder() {
-        QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkdir(u"Заказы"_s));
-        const QString chosen = folder.filePath(u"Заказы/1.kvo"_s);
-        FakeDialogs dialogs;
-        dialogs.AnswerOpen(chosen);
-        RecordingMailer mailer;
-        QString opened = u"stale"_s;
-        EmailOrderFromStartMenu(dialogs, nullptr, mailer, folder.path(), opened);
-        QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(dialogs.opened.size(), 1);
-        QCOMPARE(dialogs.opened[0].initialPath, folder.filePath(u"Заказы"_s));
-        QCOMPARE(dialogs.opened[0].filter, u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"_s);
-        QCOMPARE(opened, chosen);
-        QCOMPARE(mailer.sent.size(), 1);
-        QCOMPARE(mailer.sent[0].attachmentPath, chosen);
-    }
-
-    void startMenuWithoutOrdersFolder() {
-        QTemporaryDir folder;
-        const QString chosen = folder.filePath(u"typed name.kvo"_s);
-        FakeDialogs dialogs;
-        dialogs.AnswerOpen(chosen);
-        RecordingMailer mailer;
-        QString opened;
-        EmailOrderFromStartMenu(dialogs, nullptr, mailer, folder.path(), opened);
-        QCOMPARE(dialogs.shown.size(), 1);
-        QCOMPARE(dialogs.shown[0].text, u"Не обнаружено файлов заказов"_s);
-        QCOMPARE(dialogs.shown[0].title, QCoreApplication::applicationName());
-        // Still the dialog, in the program folder with no file chosen.
-        QCOMPARE(dialogs.opened.size(), 1);
-        QCOMPARE(dialogs.opened[0].initialPath, folder.path());
-        QCOMPARE(dialogs.opened[0].filter, u"Файлы заказов КВАРЕЛ (*.kvo) |*.kvo"_s);
-        QCOMPARE(mailer.sent.size(), 1);
-        QCOMPARE(opened, chosen);
-    }
-
-    void startMenuCancelled() {
-        QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkdir(u"Заказы"_s));
-        FakeDialogs dialogs;  // no answer queued: the dialog is cancelled
-        RecordingMailer mailer(kMailClientMissing);
-        QString opened = folder.filePath(u"Заказы/earlier.kvo"_s);
-        EmailOrderFromStartMenu(dialogs, nullptr, mailer, folder.path(), opened);
-        QCOMPARE(dialogs.opened.size(), 1);
-        QVERIFY(dialogs.shown.isEmpty());
-        QVERIFY(mailer.sent.isEmpty());
-        QVERIFY(opened.isEmpty());
     }
 };
 

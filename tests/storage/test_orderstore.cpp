@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +72,64 @@ private Q_SLOTS:
             QVERIFY2(result.error.contains(reason), qPrintable(result.error));
             QVERIFY(!result.error.contains(u'\n'));
             QCOMPARE(order, before);
+        }
+    }
+
+    // An order goes into the folder of its kind under its name, the comment only in a complete one's.
+    void placeOfOrder() {
+        const OrderFilePlace complete =
+            PlaceOfOrder(u"/p"_s, OrderKind::Complete, u"10.12.2006"_s, u"17"_s, u"Школа"_s);
+        QCOMPARE(complete.folder, u"/p/Заказы"_s);
+        QCOMPARE(complete.name, u"10.12.2006_17_Школа.kvo"_s);
+        const OrderFilePlace draft =
+            PlaceOfOrder(u"/p"_s, OrderKind::Draft, u"10.12.2006"_s, u"17"_s, u"Школа"_s);
+        QCOMPARE(draft.folder, u"/p/Черновики"_s);
+        QCOMPARE(draft.name, u"10.12.2006_17_.kvn"_s);
+    }
+
+    // Saving makes the order's folder when it is missing, and only that folder; what stands in its
+    // way is reported and nothing is written.
+    void saveIntoFolder_data() {
+        QTest::addColumn<QString>("before");  // "": nothing; "folder", "file": what is at the folder's place
+        QTest::addColumn<bool>("programFolder");
+        QTest::addColumn<QString>("error");  // empty: saved
+        QTest::newRow("folder made") << QString() << true << QString();
+        QTest::newRow("folder there, file replaced") << u"folder"_s << true << QString();
+        QTest::newRow("no program folder") << QString() << false << u"Не удалось создать папку «"_s;
+        QTest::newRow("a file in the folder's place") << u"file"_s << true << u"Заказы"_s;
+    }
+    void saveIntoFolder() {
+        QFETCH(QString, before);
+        QFETCH(bool, programFolder);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString program = programFolder ? dir.path() : dir.filePath(u"нет"_s);
+        const QString folder = QDir(program).filePath(kOrdersFolderName);
+        const QString path = QDir(folder).filePath(u"заказ.kvo"_s);
+        if (before == u"folder"_s) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(WriteLineFile(path, {u"старый"_s}).ok);
+        } else if (before == u"file"_s) {
+            QVERIFY(WriteLineFile(folder, {u"не папка"_s}).ok);
+        }
+        TOrder order;
+        order.number = 42;
+        order.customer.object_name = u"Школа №5"_s;
+
+        const SavedOrderFile saved = SaveOrderFile({folder, u"заказ.kvo"_s}, order);
+
+        if (error.isEmpty()) {
+            QVERIFY2(saved.result.ok, qPrintable(saved.result.error));
+            QCOMPARE(saved.path, path);
+            TOrder read;
+            QVERIFY(LoadOrderFile(path, read).ok);
+            QCOMPARE(read, order);
+        } else {
+            QVERIFY(!saved.result.ok);
+            QVERIFY2(saved.result.error.contains(error), qPrintable(saved.result.error));
+            QVERIFY(saved.path.isEmpty());
+            QVERIFY(!QFileInfo(path).exists());
+            QCOMPARE(QFileInfo::exists(program), programFolder);
         }
     }
 };

@@ -68,7 +68,7 @@ private Q_SLOTS:
         TOrder order;
         order.customer.object_name = u"Школа №5"_s;
         order.number = 17;
-        QVERIFY(SaveOrderFile(path, order).ok);
+        QVERIFY(SaveOrderFile({QFileInfo(path).path(), QFileInfo(path).fileName()}, order).result.ok);
         QCOMPARE(QDir(root.filePath(u"Заказы"_s)).entryList(QDir::Files),
                  QStringList{u"10.12.2006_17_Школа №5.kvo"_s});
         TOrder read;

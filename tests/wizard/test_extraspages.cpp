@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "control.h"
 #include "wizard/featurespage.h"
 #include "wizard/productspage.h"
 #include "wizard/updown.h"
@@ -24,7 +25,7 @@ void Press(TProductsPage& page, int row, bool up, int times = 1) {
 }
 
 QLineEdit* Edit(TProductsPage& page, int number) {
-    return page.findChild<QLineEdit*>(u"Edit%1"_s.arg(number));
+    return Control<QLineEdit>(page, u"Edit%1"_s.arg(number));
 }
 
 }  // namespace
@@ -42,21 +43,24 @@ private Q_SLOTS:
             u"Поддержка работы с модемом"_s};
         for (int i = 0; i < 3; ++i) {
             auto* box = page.findChild<QCheckBox*>(u"CheckBox%1"_s.arg(i + 1));
-            QCOMPARE(box, page.feature_boxes[i]);
+            QCOMPARE(page.findChildren<QCheckBox*>(u"CheckBox%1"_s.arg(i + 1)).size(), 1);
             QCOMPARE(box->text(), captions[i]);
             QVERIFY(!box->isChecked());
         }
-        QVERIFY(!page.Image4->pixmap().isNull());
-        QCOMPARE(page.BackButton4->text(), u"<< Назад"_s);
-        QCOMPARE(page.CancelButton4->text(), u"Отмена"_s);
-        QCOMPARE(page.NextButton4->text(), u"Далее >>"_s);
+        QVERIFY(!Control<QLabel>(page, "Image4")->pixmap().isNull());
+        auto* back = Control<QPushButton>(page, "BackButton4");
+        auto* cancel = Control<QPushButton>(page, "CancelButton4");
+        auto* next = Control<QPushButton>(page, "NextButton4");
+        QCOMPARE(back->text(), u"<< Назад"_s);
+        QCOMPARE(cancel->text(), u"Отмена"_s);
+        QCOMPARE(next->text(), u"Далее >>"_s);
         // The page fits the window's page area.
         QVERIFY(page.minimumSizeHint().width() <= 798);
         QVERIFY(page.minimumSizeHint().height() <= 598);
         page.resize(798, 598);
         page.show();
-        QVERIFY(page.BackButton4->x() < page.CancelButton4->x());
-        QVERIFY(page.CancelButton4->x() < page.NextButton4->x());
+        QVERIFY(back->x() < cancel->x());
+        QVERIFY(cancel->x() < next->x());
     }
 
     void productsPageAsDesigned() {
@@ -66,25 +70,28 @@ private Q_SLOTS:
                                     u"Label59"_s,  u"Label60"_s,  u"Label61"_s, u"Label64"_s,
                                     u"Label109"_s, u"Label110"_s, u"Label111"_s};
         for (int i = 0; i < kProductCount; ++i) {
-            QCOMPARE(page.findChild<QLabel*>(labels[i]), page.product_labels[i]);
-            QCOMPARE(Edit(page, i + 1), page.product_edits[i]);
-            QCOMPARE(page.product_edits[i]->text(), u"0"_s);
-            QCOMPARE(page.findChild<TUpDown*>(u"UpDown%1"_s.arg(i + 12)), page.product_arrows[i]);
+            QCOMPARE(page.findChildren<QLabel*>(labels[i]).size(), 1);
+            QCOMPARE(page.findChildren<QLineEdit*>(u"Edit%1"_s.arg(i + 1)).size(), 1);
+            QCOMPARE(Edit(page, i + 1)->text(), u"0"_s);
+            QCOMPARE(page.findChildren<TUpDown*>(u"UpDown%1"_s.arg(i + 12)).size(), 1);
         }
-        QCOMPARE(page.product_labels[6]->text(),
+        QCOMPARE(Control<QLabel>(page, labels[6])->text(),
                  u"Кабель КПВ 3 х 0,5+(2 х 0,35)Э. Кабель для подключения электромагнитного первичного "
                  u"преобразователя(электроды+индуктор) к электронному блоку."_s);
-        QCOMPARE(page.product_labels[10]->text(),
+        QCOMPARE(Control<QLabel>(page, labels[10])->text(),
                  u"Принтер матричный Epson LX-300+, в комплекте с кабелем."_s);
         QVERIFY(page.minimumSizeHint().width() <= 798);
         QVERIFY(page.minimumSizeHint().height() <= 598);
         page.resize(798, 598);
         page.show();
         // Every row fits on the page.
-        const QWidget* lastRow = page.product_labels[10];
-        QVERIFY(lastRow->mapTo(&page, QPoint(0, lastRow->height())).y() < page.NextButton5->y());
-        QVERIFY(page.BackButton5->x() < page.CancelButton5->x());
-        QVERIFY(page.CancelButton5->x() < page.NextButton5->x());
+        const QWidget* lastRow = Control<QLabel>(page, labels[10]);
+        auto* back = Control<QPushButton>(page, "BackButton5");
+        auto* cancel = Control<QPushButton>(page, "CancelButton5");
+        auto* next = Control<QPushButton>(page, "NextButton5");
+        QVERIFY(lastRow->mapTo(&page, QPoint(0, lastRow->height())).y() < next->y());
+        QVERIFY(back->x() < cancel->x());
+        QVERIFY(cancel->x() < next->x());
     }
 
     // Arrow steps: the text is read leniently, rewritten in decimal only when the value moves, and
@@ -121,10 +128,10 @@ private Q_SLOTS:
 
     void arrowKeysStepTheEdit() {
         TProductsPage page;
-        QTest::keyClick(page.product_edits[6], Qt::Key_Up);
-        QTest::keyClick(page.product_edits[6], Qt::Key_Up);
-        QTest::keyClick(page.product_edits[6], Qt::Key_Down);
-        QCOMPARE(page.product_edits[6]->text(), u"1"_s);
+        QTest::keyClick(Edit(page, 7), Qt::Key_Up);
+        QTest::keyClick(Edit(page, 7), Qt::Key_Up);
+        QTest::keyClick(Edit(page, 7), Qt::Key_Down);
+        QCOMPARE(Edit(page, 7)->text(), u"1"_s);
     }
 
     // The first archiver brings one interface unit and one copy of the software; no archiver
@@ -170,10 +177,10 @@ private Q_SLOTS:
 
     void typingDoesNotApplyTheArchiverRule() {
         TProductsPage page;
-        page.product_edits[0]->clear();
-        QTest::keyClicks(page.product_edits[0], u"1"_s);
-        QCOMPARE(page.product_edits[1]->text(), u"0"_s);
-        QCOMPARE(page.product_edits[3]->text(), u"0"_s);
+        Edit(page, 1)->clear();
+        QTest::keyClicks(Edit(page, 1), u"1"_s);
+        QCOMPARE(Edit(page, 2)->text(), u"0"_s);
+        QCOMPARE(Edit(page, 4)->text(), u"0"_s);
     }
 
     void airTemperatureRule_data() {
@@ -191,12 +198,12 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, after);
         TProductsPage page;
-        page.product_edits[5]->setText(before);
+        Edit(page, 6)->setText(before);
         page.ApplyAirTemperatureRule(air);
-        QCOMPARE(page.product_edits[5]->text(), after);
+        QCOMPARE(Edit(page, 6)->text(), after);
         for (int k = 0; k < kProductCount; ++k) {
             if (k != 5) {
-                QCOMPARE(page.product_edits[k]->text(), u"0"_s);
+                QCOMPARE(Edit(page, k + 1)->text(), u"0"_s);
             }
         }
     }
@@ -211,9 +218,9 @@ private Q_SLOTS:
         shown.modem_support = true;
         features.Show(shown);
         products.Show(shown);
-        QCOMPARE(products.product_edits[10]->text(), u"-4"_s);
-        QVERIFY(!features.feature_boxes[0]->isChecked());
-        QVERIFY(features.feature_boxes[1]->isChecked());
+        QCOMPARE(Edit(products, 11)->text(), u"-4"_s);
+        QVERIFY(!Control<QCheckBox>(features, "CheckBox1")->isChecked());
+        QVERIFY(Control<QCheckBox>(features, "CheckBox2")->isChecked());
 
         TExtras collected;
         features.Collect(collected);
@@ -223,9 +230,9 @@ private Q_SLOTS:
         QCOMPARE(collected, expected);
 
         // Typed texts are read leniently.
-        products.product_edits[0]->setText(u"03"_s);
-        products.product_edits[1]->setText(u" 7"_s);
-        products.product_edits[2]->setText(u"x1"_s);
+        Edit(products, 1)->setText(u"03"_s);
+        Edit(products, 2)->setText(u" 7"_s);
+        Edit(products, 3)->setText(u"x1"_s);
         products.Collect(collected);
         QCOMPARE(collected.product_counts[0], 3);
         QCOMPARE(collected.product_counts[1], 7);
@@ -236,8 +243,8 @@ private Q_SLOTS:
         features.Collect(collected);
         products.Collect(collected);
         QCOMPARE(collected, TExtras{});
-        for (QLineEdit* edit : products.product_edits) {
-            QCOMPARE(edit->text(), u"0"_s);
+        for (int number = 1; number <= kProductCount; ++number) {
+            QCOMPARE(Edit(products, number)->text(), u"0"_s);
         }
     }
 };

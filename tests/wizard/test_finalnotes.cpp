@@ -20,7 +20,8 @@
 #include "card/drawordercard.h"
 #include "card/paintersurface.h"
 #include "fakedialogs.h"
-#include "wizard/finalpage.h"
+#include "finalcontrols.h"
+#include "wizard/notesmemo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +45,7 @@ void Type(QWidget* widget, const QString& text) {
 // The lines as the memo lays them out on the screen.
 QStringList MemoLines(const TFinalPage& page) {
     QStringList lines;
-    QTextDocument* doc = page.PSMemo->document();
+    QTextDocument* doc = Memo(page)->document();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         doc->documentLayout()->blockBoundingRect(block);  // lays the block out
         const QTextLayout* layout = block.layout();
@@ -119,10 +120,10 @@ private Q_SLOTS:
             shown.lines[i] = u"старая %1"_s.arg(i);
         }
         page.ShowNotes(shown);
-        QCOMPARE(page.CommentEdit->text(), shown.comment);
-        QCOMPARE(page.PSMemo->toPlainText(), u"старая 0\nстарая 1\nстарая 2\nстарая 3\nстарая 4"_s);
+        QCOMPARE(Comment(page)->text(), shown.comment);
+        QCOMPARE(Memo(page)->toPlainText(), u"старая 0\nстарая 1\nстарая 2\nстарая 3\nстарая 4"_s);
 
-        page.PSMemo->setPlainText(memo);
+        Memo(page)->setPlainText(memo);
         TOrderNotes notes;
         page.CollectNotes(notes);
         QCOMPARE(notes.comment, shown.comment);
@@ -140,14 +141,14 @@ private Q_SLOTS:
         TOrderNotes notes;
         notes.lines[0] = u"a"_s;
         notes.lines[2] = u"c"_s;
-        page.PSMemo->setPlainText(u"old"_s);
+        Memo(page)->setPlainText(u"old"_s);
         page.ShowNotes(notes);
-        QCOMPARE(page.PSMemo->toPlainText(), u"a\nc"_s);
+        QCOMPARE(Memo(page)->toPlainText(), u"a\nc"_s);
         page.ShowNotes(TOrderNotes{});
-        QVERIFY(page.PSMemo->toPlainText().isEmpty());
+        QVERIFY(Memo(page)->toPlainText().isEmpty());
 
         TOrderNotes wrapped;  // a wrapped paragraph, a blank line, and the paragraph again
-        page.PSMemo->setPlainText(kParagraph + u"\n\n"_s + kParagraph);
+        Memo(page)->setPlainText(kParagraph + u"\n\n"_s + kParagraph);
         page.CollectNotes(wrapped);
         const int count = NoteLineCount(wrapped);
         QCOMPARE(count, 2 * NoteMemoLines(kParagraph).size());
@@ -156,7 +157,7 @@ private Q_SLOTS:
         TOrderNotes again;
         page.CollectNotes(again);
         QCOMPARE(again, wrapped);
-        QVERIFY(page.NotesLimitLabel->isHidden());
+        QVERIFY(LimitHint(page)->isHidden());
     }
 
     // A long line wraps into several note lines, just as the memo shows it, and none is lost.
@@ -174,7 +175,7 @@ private Q_SLOTS:
         page.resize(798, 598);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.PSMemo->setPlainText(typed);
+        Memo(page)->setPlainText(typed);
         TOrderNotes notes;
         page.CollectNotes(notes);
         const int count = NoteLineCount(notes);
@@ -196,7 +197,7 @@ private Q_SLOTS:
         TFinalPage page(dialogs, folder_.path());
         TOrder order;
         order.extras.product_counts.fill(1);  // the products table beside the notes
-        page.PSMemo->setPlainText(
+        Memo(page)->setPlainText(
             u"%1\n%2\n%3"_s.arg(kParagraph, QString(120, u'Ж'), u"WWWWWWWWWW MMMMMMMMMM "_s.repeated(4)));
         page.CollectNotes(order.notes);
         const int count = NoteLineCount(order.notes);
@@ -244,21 +245,21 @@ private Q_SLOTS:
         TFinalPage page(dialogs, folder_.path());
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.PSMemo->setFocus();
-        Type(page.PSMemo, u"a中€b"_s);
-        QTest::keyClick(page.PSMemo, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClicks(page.PSMemo, u"c"_s);
+        Memo(page)->setFocus();
+        Type(Memo(page), u"a中€b"_s);
+        QTest::keyClick(Memo(page), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(Memo(page), u"c"_s);
         TOrderNotes notes;
         page.CollectNotes(notes);
         QCOMPARE(NoteLineCount(notes), 2);
         QCOMPARE(notes.lines[0], u"a€b"_s);
         QCOMPARE(notes.lines[1], u"c"_s);
 
-        page.PSMemo->clear();
+        Memo(page)->clear();
         QApplication::clipboard()->setText(u"x\r\ny\u2028z"_s);
-        page.PSMemo->paste();
+        Memo(page)->paste();
         QApplication::clipboard()->setText(u"w中"_s);
-        page.PSMemo->paste();
+        Memo(page)->paste();
         page.CollectNotes(notes);
         QCOMPARE(NoteLineCount(notes), 3);
         QCOMPARE(notes.lines[0], u"x"_s);
@@ -273,14 +274,14 @@ private Q_SLOTS:
         page.resize(798, 598);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        QPlainTextEdit* memo = page.PSMemo;
+        QPlainTextEdit* memo = Memo(page);
         memo->setFocus();
         for (int i = 1; i <= 9; ++i) {
             QTest::keyClicks(memo, QString::number(i));
             QTest::keyClick(memo, Qt::Key_Return);
         }
         Type(memo, u"десять"_s);
-        QVERIFY(page.NotesLimitLabel->isHidden());
+        QVERIFY(LimitHint(page)->isHidden());
         const QString ten = memo->toPlainText();
         // All ten lines are in view at once, and the memo is no taller than they need.
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
@@ -289,11 +290,11 @@ private Q_SLOTS:
 
         QTest::keyClick(memo, Qt::Key_Return);
         QCOMPARE(memo->toPlainText(), ten);
-        QVERIFY(!page.NotesLimitLabel->isHidden());
-        page.NotesLimitLabel->hide();
+        QVERIFY(!LimitHint(page)->isHidden());
+        LimitHint(page)->hide();
         QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(memo->toPlainText(), ten);
-        QVERIFY(!page.NotesLimitLabel->isHidden());
+        QVERIFY(!LimitHint(page)->isHidden());
 
         // The last line takes what fits on it, and not the character that would wrap it.
         Type(memo, QString(80, u'Ж'));
@@ -321,7 +322,7 @@ private Q_SLOTS:
         cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
         memo->setTextCursor(cursor);
         QTest::keyClick(memo, Qt::Key_Backspace);
-        QVERIFY(page.NotesLimitLabel->isHidden());
+        QVERIFY(LimitHint(page)->isHidden());
         QApplication::clipboard()->setText(u"\nвставка"_s);
         memo->paste();
         TOrderNotes notes;
@@ -348,7 +349,7 @@ private Q_SLOTS:
         TFinalPage page(dialogs, folder_.path());
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        QPlainTextEdit* memo = page.PSMemo;
+        QPlainTextEdit* memo = Memo(page);
         const QString text = u"1\n2\n3\n4\n5\n6\n7\n8\n"_s + last;
         memo->setPlainText(text);
         memo->setFocus();
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QTest::keyClick(memo, Qt::Key_Delete);
         QCOMPARE(memo->toPlainText(), text);
         QCOMPARE(memo->textCursor().position(), cursor.position());
-        QVERIFY(!page.NotesLimitLabel->isHidden());
+        QVERIFY(!LimitHint(page)->isHidden());
 
         cursor.setPosition(static_cast<int>(text.size() - last.size() + w1.size()));
         memo->setTextCursor(cursor);
@@ -376,18 +377,18 @@ private Q_SLOTS:
         TOrderNotes notes;
         notes.lines.fill(QString(120, u'ш'));
         page.ShowNotes(notes);
-        QCOMPARE(page.PSMemo->toPlainText(), QStringList(10, QString(120, u'ш')).join(u'\n'));
-        QVERIFY(NoteMemoLines(page.PSMemo->toPlainText()).size() > 10);
-        QVERIFY(!page.NotesLimitLabel->isHidden());
+        QCOMPARE(Memo(page)->toPlainText(), QStringList(10, QString(120, u'ш')).join(u'\n'));
+        QVERIFY(NoteMemoLines(Memo(page)->toPlainText()).size() > 10);
+        QVERIFY(!LimitHint(page)->isHidden());
 
-        page.PSMemo->setFocus();
-        page.PSMemo->moveCursor(QTextCursor::End);
-        QTest::keyClick(page.PSMemo, Qt::Key_Return);
+        Memo(page)->setFocus();
+        Memo(page)->moveCursor(QTextCursor::End);
+        QTest::keyClick(Memo(page), Qt::Key_Return);
         QApplication::clipboard()->setText(QString(120, u'щ'));
-        page.PSMemo->paste();
-        QTest::keyClick(page.PSMemo, Qt::Key_Backspace);
-        QCOMPARE(page.PSMemo->toPlainText().size(), 10 * 121 - 2);
-        QVERIFY(!page.NotesLimitLabel->isHidden());
+        Memo(page)->paste();
+        QTest::keyClick(Memo(page), Qt::Key_Backspace);
+        QCOMPARE(Memo(page)->toPlainText().size(), 10 * 121 - 2);
+        QVERIFY(!LimitHint(page)->isHidden());
     }
 
 private:

@@ -10,8 +10,8 @@
 
 #include "common/linefile.h"
 #include "fakedialogs.h"
+#include "finalcontrols.h"
 #include "storage/settingsfile.h"
-#include "wizard/finalpage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,17 +87,23 @@ private Q_SLOTS:
               u"не все необходимые параметры возможно только сохранение в черновик)"_s}) {
             QVERIFY2(labels.contains(text), qPrintable(text));
         }
-        QVERIFY(!page.OrgNamesComboBox->isEditable());
-        QVERIFY(!page.NamesComboBox->isEditable());
-        QCOMPARE(page.NotesLimitLabel->text(), u"Не более 10 строк примечаний"_s);
-        QVERIFY(page.NotesLimitLabel->isHidden());
+        QVERIFY(!Organisations(page)->isEditable());
+        QVERIFY(!Contacts(page)->isEditable());
+        QCOMPARE(LimitHint(page)->text(), u"Не более 10 строк примечаний"_s);
+        QVERIFY(LimitHint(page)->isHidden());
         QVERIFY(page.minimumSizeHint().width() <= 798);
         QVERIFY(page.minimumSizeHint().height() <= 598);
 
         // Tab goes through the controls as they stand on the page.
-        const QList<QWidget*> order = {page.n_order_Edit,   page.OrgNamesComboBox, page.NamesComboBox,
-                                       page.CommentEdit,    page.PSMemo,           page.Print_Preview_Button,
-                                       page.SaveFullButton, page.BackButton6,      page.CancelButton6};
+        const QList<QWidget*> order = {Number(page),
+                                       Organisations(page),
+                                       Contacts(page),
+                                       Comment(page),
+                                       Memo(page),
+                                       Control<QPushButton>(page, "Print_Preview_Button"),
+                                       Control<QPushButton>(page, "SaveFullButton"),
+                                       Control<QPushButton>(page, "BackButton6"),
+                                       Control<QPushButton>(page, "CancelButton6")};
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (!(next->focusPolicy() & Qt::TabFocus)) {
@@ -110,17 +116,17 @@ private Q_SLOTS:
     void startNew() {
         FakeDialogs dialogs;
         TFinalPage page(dialogs, folder_.path());
-        page.CommentEdit->setText(u"old"_s);
-        page.PSMemo->setPlainText(u"old"_s);
-        page.OrgNamesComboBox->addItem(u"old"_s);
-        page.NamesComboBox->addItem(u"old"_s);
+        Comment(page)->setText(u"old"_s);
+        Memo(page)->setPlainText(u"old"_s);
+        Organisations(page)->addItem(u"old"_s);
+        Contacts(page)->addItem(u"old"_s);
         page.StartNew({kAlpha, kBeta}, 18);
-        QCOMPARE(page.n_order_Edit->text(), u"18"_s);
-        QVERIFY(page.CommentEdit->text().isEmpty());
-        QVERIFY(page.PSMemo->toPlainText().isEmpty());
-        QCOMPARE(Items(page.OrgNamesComboBox), (QStringList{kAlpha, kBeta}));
-        QCOMPARE(page.OrgNamesComboBox->currentIndex(), -1);
-        QCOMPARE(page.NamesComboBox->count(), 0);
+        QCOMPARE(Number(page)->text(), u"18"_s);
+        QVERIFY(Comment(page)->text().isEmpty());
+        QVERIFY(Memo(page)->toPlainText().isEmpty());
+        QCOMPARE(Items(Organisations(page)), (QStringList{kAlpha, kBeta}));
+        QCOMPARE(Organisations(page)->currentIndex(), -1);
+        QCOMPARE(Contacts(page)->count(), 0);
     }
 
     void finalPageCode_data() {
@@ -169,15 +175,15 @@ private Q_SLOTS:
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
         page.StartNew({kAlpha}, 1);
-        page.NamesComboBox->addItem(u"Иванов"_s);
-        page.n_order_Edit->setText(number);
-        page.OrgNamesComboBox->setCurrentIndex(org);
-        page.NamesComboBox->setCurrentIndex(contact);
-        page.CommentEdit->setFocus();
+        Contacts(page)->addItem(u"Иванов"_s);
+        Number(page)->setText(number);
+        Organisations(page)->setCurrentIndex(org);
+        Contacts(page)->setCurrentIndex(contact);
+        Comment(page)->setFocus();
         QCOMPARE(page.FinalPageCheck(), code);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? u"CommentEdit"_s : focus);
         if (code == 3) {
-            QCOMPARE(page.n_order_Edit->selectedText(), number);
+            QCOMPARE(Number(page)->selectedText(), number);
         }
         QVERIFY(dialogs.shown.isEmpty());
     }
@@ -191,21 +197,21 @@ private Q_SLOTS:
         page.show();
         page.StartNew({kAlpha, kBeta}, 18);
 
-        page.OrgNamesComboBox->setCurrentIndex(0);
-        QCOMPARE(page.NamesComboBox->count(), 0);
+        Organisations(page)->setCurrentIndex(0);
+        QCOMPARE(Contacts(page)->count(), 0);
 
-        Pick(page.OrgNamesComboBox, 0);
-        QCOMPARE(Items(page.NamesComboBox), (QStringList{u"Иванов"_s, u"Петров"_s, u"Иванов"_s}));
-        QCOMPARE(page.NamesComboBox->currentIndex(), -1);
+        Pick(Organisations(page), 0);
+        QCOMPARE(Items(Contacts(page)), (QStringList{u"Иванов"_s, u"Петров"_s, u"Иванов"_s}));
+        QCOMPARE(Contacts(page)->currentIndex(), -1);
 
-        page.NamesComboBox->setCurrentIndex(1);
-        Pick(page.OrgNamesComboBox, 1);
-        QCOMPARE(page.NamesComboBox->count(), 0);  // Бета has no contact persons
+        Contacts(page)->setCurrentIndex(1);
+        Pick(Organisations(page), 1);
+        QCOMPARE(Contacts(page)->count(), 0);  // Бета has no contact persons
         QCOMPARE(page.FinalPageCheck(), 2);
 
-        Pick(page.OrgNamesComboBox, 0);
-        QCOMPARE(page.NamesComboBox->count(), 3);
-        QCOMPARE(page.NamesComboBox->currentText(), QString());
+        Pick(Organisations(page), 0);
+        QCOMPARE(Contacts(page)->count(), 3);
+        QCOMPARE(Contacts(page)->currentText(), QString());
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -213,10 +219,10 @@ private Q_SLOTS:
         FakeDialogs dialogs;
         TFinalPage page(dialogs, folder_.path());
         page.StartNew({kAlpha}, 1);
-        page.NamesComboBox->addItem(u"leftover"_s);
-        page.OrgNamesComboBox->setCurrentIndex(0);
+        Contacts(page)->addItem(u"leftover"_s);
+        Organisations(page)->setCurrentIndex(0);
         page.OrgNamesComboBoxChange();
-        QCOMPARE(page.NamesComboBox->count(), 0);
+        QCOMPARE(Contacts(page)->count(), 0);
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -226,9 +232,9 @@ private Q_SLOTS:
         FakeDialogs dialogs;
         TFinalPage page(dialogs, folder_.path());
         page.StartNew({kAlpha}, 1);
-        page.OrgNamesComboBox->setCurrentIndex(0);
+        Organisations(page)->setCurrentIndex(0);
         page.OrgNamesComboBoxChange();
-        QCOMPARE(page.NamesComboBox->count(), 0);
+        QCOMPARE(Contacts(page)->count(), 0);
         TCustomerInfo customer;
         customer.phone = u"kept"_s;
         page.CollectCustomer(customer);
@@ -271,7 +277,7 @@ private Q_SLOTS:
         FakeDialogs dialogs;
         TFinalPage page(dialogs, folder_.path());
         page.StartNew({kBeta, u"Прежняя"_s}, 1);
-        page.NamesComboBox->addItem(u"leftover"_s);
+        Contacts(page)->addItem(u"leftover"_s);
         TCustomerInfo customer;
         customer.org_name = org;
         customer.contact_name = contact;
@@ -280,11 +286,11 @@ private Q_SLOTS:
         // Organisations the list lacks are added after those it holds, each once.
         const QStringList organisations =
             withSettings ? QStringList{kBeta, u"Прежняя"_s, kAlpha} : QStringList{kBeta, u"Прежняя"_s};
-        QCOMPARE(Items(page.OrgNamesComboBox), organisations);
-        QCOMPARE(page.OrgNamesComboBox->currentIndex(), orgIndex);
-        QCOMPARE(Items(page.NamesComboBox), contacts);
-        QCOMPARE(page.NamesComboBox->currentIndex(), contactIndex);
-        QCOMPARE(page.NamesComboBox->currentText(), contactIndex < 0 ? QString() : contact);
+        QCOMPARE(Items(Organisations(page)), organisations);
+        QCOMPARE(Organisations(page)->currentIndex(), orgIndex);
+        QCOMPARE(Items(Contacts(page)), contacts);
+        QCOMPARE(Contacts(page)->currentIndex(), contactIndex);
+        QCOMPARE(Contacts(page)->currentText(), contactIndex < 0 ? QString() : contact);
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -314,13 +320,13 @@ private Q_SLOTS:
         FakeDialogs dialogs;
         TFinalPage page(dialogs, folder_.path());
         page.StartNew({kBeta, kAlpha, kGone}, 1);
-        page.OrgNamesComboBox->setCurrentIndex(org);
-        page.NamesComboBox->addItems({u"Иванов"_s, u"Петров"_s});
-        page.NamesComboBox->setCurrentIndex(1);
+        Organisations(page)->setCurrentIndex(org);
+        Contacts(page)->addItems({u"Иванов"_s, u"Петров"_s});
+        Contacts(page)->setCurrentIndex(1);
         TCustomerInfo customer{u"объект"_s, u"old"_s, u"old phone"_s, u"old fax"_s, u"old mail"_s, u"old"_s};
         page.CollectCustomer(customer);
         QCOMPARE(customer.object_name, u"объект"_s);
-        QCOMPARE(customer.org_name, page.OrgNamesComboBox->currentText());
+        QCOMPARE(customer.org_name, Organisations(page)->currentText());
         QCOMPARE(customer.contact_name, u"Петров"_s);
         QCOMPARE(customer.phone, phone);
         QCOMPARE(customer.fax, fax);

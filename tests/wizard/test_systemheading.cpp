@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "control.h"
 #include "order/systemtypes.h"
 #include "wizard/systemheading.h"
 
@@ -38,10 +39,12 @@ private Q_SLOTS:
     // as one space leaves in "системы 15 :"; the heading's text stays as it is.
     void numberStandsInTheGap() {
         TSystemHeading heading;
+        auto* typeLabel = Control<QLabel>(heading, "type_system_Label");
+        auto* numberLabel = Control<QLabel>(heading, "n_system_Label");
         const QString caption = QString::fromUtf16(kSystemTypes[1].caption);
-        const int lineHeight = heading.type_system_Label->fontMetrics().lineSpacing();
+        const int lineHeight = typeLabel->fontMetrics().lineSpacing();
         QLabel reference(u"системы 15 :"_s);
-        reference.setFont(heading.n_system_Label->font());
+        reference.setFont(numberLabel->font());
         reference.adjustSize();
         const QList<int> ink = InkColumns(reference, lineHeight);
         // Blank columns after "ы" and after "5": the two widest gaps of the reference line.
@@ -53,12 +56,12 @@ private Q_SLOTS:
         const int space = std::min(gaps[gaps.size() - 1], gaps[gaps.size() - 2]);
         for (int n = 1; n <= 15; ++n) {
             heading.Show(n, caption);
-            QCOMPARE(heading.type_system_Label->text(), u"Укажите характеристики системы    :\n"_s + caption);
-            QCOMPARE(heading.n_system_Label->text(), QString::number(n));
+            QCOMPARE(typeLabel->text(), u"Укажите характеристики системы    :\n"_s + caption);
+            QCOMPARE(numberLabel->text(), QString::number(n));
             const QList<int> withNumber = InkColumns(heading, lineHeight);
-            heading.n_system_Label->hide();
+            numberLabel->hide();
             const QList<int> without = InkColumns(heading, lineHeight);
-            heading.n_system_Label->show();
+            numberLabel->show();
 
             // Without the number: "системы", blank, the colon. The last ink of "системы" comes before
             // the widest blank run.

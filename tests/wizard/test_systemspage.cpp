@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "control.h"
 #include "countmarks.h"
 #include "fakedialogs.h"
 #include "wizard/systemspage.h"
@@ -29,13 +30,14 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(page_.get()));
     }
 
-    QLineEdit* Edit(const QString& code) { return page_->type_count_edits[TypeOfCode(code)]; }
+    QLineEdit* Edit(const QString& code) { return Control<QLineEdit>(*page_, code + u"Edit"_s); }
 
     void Arrow(const QString& code, bool up) {
-        auto* button =
-            page_->type_arrows[TypeOfCode(code)]->findChild<QToolButton*>(up ? u"up"_s : u"down"_s);
-        QTest::mouseClick(button, Qt::LeftButton);
+        auto* arrows = Control<TUpDown>(*page_, u"UpDown%1"_s.arg(TypeOfCode(code) + 1));
+        QTest::mouseClick(arrows->findChild<QToolButton*>(up ? u"up"_s : u"down"_s), Qt::LeftButton);
     }
+
+    QLineEdit* ObjectNameEdit() { return Control<QLineEdit>(*page_, "ObjectNameEdit"); }
 
     TOrder order_;
     std::unique_ptr<FakeDialogs> dialogs_;
@@ -50,12 +52,12 @@ private Q_SLOTS:
             const QString code = QLatin1StringView(kSystemTypes[k].code);
             QCOMPARE(page_->findChild<QLabel*>(code + u"Label"_s)->text(),
                      QString::fromUtf16(kSystemTypes[k].caption));
-            QCOMPARE(page_->findChild<QLineEdit*>(code + u"Edit"_s), page_->type_count_edits[k]);
-            QCOMPARE(page_->findChild<TUpDown*>(u"UpDown%1"_s.arg(k + 1)), page_->type_arrows[k]);
+            QCOMPARE(page_->findChildren<QLineEdit*>(code + u"Edit"_s).size(), 1);
+            QCOMPARE(page_->findChildren<TUpDown*>(u"UpDown%1"_s.arg(k + 1)).size(), 1);
         }
         QCOMPARE(page_->objectName(), u"Panel2"_s);
-        QVERIFY(page_->BackButton1->isHidden());
-        QVERIFY(page_->Image1->parent() == page_->findChild<QWidget*>(u"GroupBox2"_s));
+        QVERIFY(Control<QPushButton>(*page_, "BackButton1")->isHidden());
+        QVERIFY(Control<QLabel>(*page_, "Image1")->parent() == page_->findChild<QWidget*>(u"GroupBox2"_s));
     }
 
     void arrowsMoveCountsAndRecords() {
@@ -129,14 +131,14 @@ private Q_SLOTS:
         QCOMPARE(Letters(order_.systems), untouched);  // typing alone moves nothing
 
         if (then == u"leave"_s) {
-            page_->ObjectNameEdit->setFocus();
+            ObjectNameEdit()->setFocus();
         } else if (then == u"next"_s) {
-            page_->ObjectNameEdit->setText(u"Школа"_s);
+            ObjectNameEdit()->setText(u"Школа"_s);
             page_->CheckBeforeLeaving();
         } else if (then == u"cw up"_s) {
             Arrow(u"cw"_s, true);
         } else {
-            page_->Counts();
+            page_->ApplyPendingCounts();
         }
         QTEST(Letters(order_.systems), "records");
         QTEST(edit->text(), "shown");
@@ -175,8 +177,8 @@ private Q_SLOTS:
         QFETCH(QString, counts);
         QFETCH(QString, message);
         Start(counts);
-        page_->ObjectNameEdit->setText(name);
-        page_->NextButton1->setFocus();
+        ObjectNameEdit()->setText(name);
+        Control<QPushButton>(*page_, "NextButton1")->setFocus();
 
         QTEST(page_->CheckBeforeLeaving(), "passes");
 
@@ -187,7 +189,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs_->shown[0].className, u"QMessageBox"_s);
             QCOMPARE(dialogs_->shown[0].text, message);
         }
-        QCOMPARE(page_->ObjectNameEdit->hasFocus(), name.isEmpty());
+        QCOMPARE(ObjectNameEdit()->hasFocus(), name.isEmpty());
     }
 };
 
