@@ -18,6 +18,7 @@
 #include "wizard/pagelayout.h"
 #include "wizard/pipegroup.h"
 #include "wizard/schemepictures.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -53,8 +54,8 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent)
     page->setRowStretch(2, 1);
     Frame(page, {"BackButton2", "CancelButton2", "NextButton2", u"<< Назад", u"Далее>>"});
 
-    connect(el_mag_, &QRadioButton::toggled, this, &TMeasurementPage::ElMagToggled);
-    connect(impulse_, &QRadioButton::toggled, this, &TMeasurementPage::ImpulseToggled);
+    connect(sensors_.elMag, &QRadioButton::toggled, this, &TMeasurementPage::ElMagToggled);
+    connect(sensors_.impulse, &QRadioButton::toggled, this, &TMeasurementPage::ImpulseToggled);
     connect(pressure_, &QCheckBox::toggled, this, &TMeasurementPage::PressureToggled);
     connect(supply_sensor_, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
     connect(return_sensor_, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
@@ -66,13 +67,9 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent)
 }
 
 QGroupBox* TMeasurementPage::BuildFlowSensors() {
-    auto* g = Named(new QGroupBox(u"Подключаемые датчики расхода"_s, this), "d_r_GroupBox");
-    el_mag_ = Named(new QRadioButton(u"Используются электромагнитные датчики расхода"_s, g),
-                    "el_mag_dr_RadioButton");
-    impulse_ = Named(new QRadioButton(u"Используются импульсные расходомеры сторонних"_s, g),
-                     "impulse_dr_RadioButton");
-    impulse_makers_ = Named(new QLabel(u"производителей"_s, g), "Label17");
-    auto* litres = Named(new QLabel(u"Нормированное количество литров на один импульс"_s, g), "Label44");
+    sensors_ = MakeSensorChoice(
+        {"d_r_GroupBox", "el_mag_dr_RadioButton", "impulse_dr_RadioButton", "Label17", "Label44"}, this);
+    QGroupBox* g = sensors_.box;
     auto* eachChannel = Named(new QLabel(u"на каждый канал расхода"_s, g), "Label46");
     auto* first = Named(new QLabel(u"первый"_s, g), "Label47");
     litres1_ = Named(new QLineEdit(u"0"_s, g), "litr_impulse_1_Edit");
@@ -87,14 +84,14 @@ QGroupBox* TMeasurementPage::BuildFlowSensors() {
         connect(arrows, &TUpDown::clicked, this,
                 [edit = edit](bool up) { StepText(edit, up, kMaxLitres, WriteBack::Always); });
     }
-    litres_labels_ = {litres, eachChannel};
+    litres_labels_ = {sensors_.litres, eachChannel};
     channel1_ = {litres1_, arrows1, first};
     channel2_ = {litres2_, arrows2, second};
 
     auto* layout = Compact(new QVBoxLayout(g));
-    layout->addWidget(el_mag_);
-    layout->addLayout(Row({impulse_, impulse_makers_}));
-    layout->addWidget(litres);
+    layout->addWidget(sensors_.elMag);
+    layout->addLayout(Row({sensors_.impulse, sensors_.makers}));
+    layout->addWidget(sensors_.litres);
     auto* channels = Row({eachChannel, first, litres1_, arrows1, second, litres2_, arrows2});
     channels->insertSpacing(1, 12);  // before "первый"
     channels->insertSpacing(5, 16);  // before "второй"

@@ -7,6 +7,7 @@
 
 #include "order/order.h"
 #include "order/systemtypes.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/systempage.h"
 #include "wizard/walkdialogs.h"
 
@@ -19,7 +20,6 @@ class Dialogs;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TPipeGroup;
@@ -80,12 +80,10 @@ private:
 
     // Flow sensors: electromagnetic ones, or impulse meters of other makers with the litres per
     // impulse of each flow channel.
-    QRadioButton* el_mag_ = nullptr;
-    QRadioButton* impulse_ = nullptr;
-    QLabel* impulse_makers_ = nullptr;  // "производителей", the second line of the impulse choice
+    TSensorChoice sensors_{};
     QLineEdit* litres1_ = nullptr;
     QLineEdit* litres2_ = nullptr;
-    std::vector<QWidget*> litres_labels_;        // the litres' heading
+    std::vector<QWidget*> litres_labels_;        // the litres' heading over the channels
     std::vector<QWidget*> channel1_, channel2_;  // litres per impulse: edit, arrows, label
 
     // Pressure sensors: delivered on the supply and return pipes, or the customer's own with their

@@ -38,9 +38,9 @@ void TMeasurementPage::ResetPage(int typeIndex) {
     const bool two = TwoChannel();
 
     // The electromagnetic sensors' rule gives the flow sensors their reset state.
-    el_mag_->setChecked(true);
+    sensors_.elMag->setChecked(true);
     ElMagToggled(true);
-    SetEnabled({impulse_, impulse_makers_}, kSystemTypes[type_].impulse_allowed);
+    SetEnabled({sensors_.impulse, sensors_.makers}, kSystemTypes[type_].impulse_allowed);
     for (TPipeGroup* pipe : {supply_, return_}) {
         pipe->SetReverse(Reverse());
     }
@@ -68,9 +68,9 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
 
     // 1. Flow sensors.
     if (impulse) {
-        impulse_->setChecked(true);
+        sensors_.impulse->setChecked(true);
     } else {
-        el_mag_->setChecked(true);
+        sensors_.elMag->setChecked(true);
     }
     supply_->SetListsEnabled(!impulse);
     return_->SetListsEnabled(!impulse);
@@ -136,7 +136,7 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
 void TMeasurementPage::StoreInto(TSystemParams& r) const {
     const TSystemType& type = kSystemTypes[type_];
     r.filled = true;
-    r.impulse_dr = !el_mag_->isChecked();
+    r.impulse_dr = !sensors_.elMag->isChecked();
     if (Enabled(litres1_)) {
         r.litr_impulse_1_on = true;
         r.litr_impulse_1 = litres1_->text();
@@ -148,7 +148,7 @@ void TMeasurementPage::StoreInto(TSystemParams& r) const {
     r.one_channel = type.one_channel;
     r.t_cold_used = type.t_cold_used;
     r.t_2_without_d_r = type.t_2_without_d_r;
-    if (el_mag_->isChecked()) {
+    if (sensors_.elMag->isChecked()) {
         supply_->Store(r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1, r.another_diap_max_1);
         if (return_->Offered(this)) {
             return_->Store(r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,

@@ -23,6 +23,7 @@
 #include "wizard/flowranges.h"
 #include "wizard/pipegroup.h"
 #include "wizard/schemepictures.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -198,16 +199,13 @@ QGroupBox* TTemperaturePage::BuildChannel() {
 }
 
 QGroupBox* TTemperaturePage::BuildSensors() {
-    auto* g = Named(new QGroupBox(u"Подключаемые датчики расхода"_s, channel_), "GroupBox23");
-    el_mag_ = Named(new QRadioButton(u"Используются электромагнитные датчики расхода"_s, g),
-                    "el_mag_d_r_dop_RadioButton");
-    impulse_ = Named(new QRadioButton(u"Используются импульсные расходомеры сторонних"_s, g),
-                     "impulse_d_r_dop_RadioButton");
-    auto* makers = Named(new QLabel(u"производителей"_s, g), "impulse_maker_Label");
+    sensors_ = MakeSensorChoice({"GroupBox23", "el_mag_d_r_dop_RadioButton", "impulse_d_r_dop_RadioButton",
+                                 "impulse_maker_Label", "Label83"},
+                                channel_);
+    QGroupBox* g = sensors_.box;
     auto* sensors = new QButtonGroup(this);
-    sensors->addButton(el_mag_);
-    sensors->addButton(impulse_);
-    auto* litresLabel = Named(new QLabel(u"Нормированное количество литров на один импульс"_s, g), "Label83");
+    sensors->addButton(sensors_.elMag);
+    sensors->addButton(sensors_.impulse);
     litres_ = Named(new QLineEdit(g), "litr_impulse_dop_Edit");
     litres_->setMaxLength(kLitresTextLength);
     litres_->setFixedWidth(60);
@@ -215,19 +213,19 @@ QGroupBox* TTemperaturePage::BuildSensors() {
     arrows->AttachTo(litres_);
     connect(arrows, &TUpDown::clicked, this,
             [this](bool up) { StepText(litres_, up, kMaxLitresPerImpulse, WriteBack::Always); });
-    litres_row_ = {litresLabel, litres_, arrows};
+    litres_row_ = {sensors_.litres, litres_, arrows};
 
-    auto* litres = Row({litresLabel, litres_, arrows});
+    auto* litres = Row({sensors_.litres, litres_, arrows});
     litres->setSpacing(2);
     auto* layout = new QVBoxLayout(g);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(2);
-    layout->addWidget(el_mag_);
-    layout->addWidget(impulse_);
+    layout->addWidget(sensors_.elMag);
+    layout->addWidget(sensors_.impulse);
     // The second line of the impulse choice, under the radio's text.
-    makers->setIndent(impulse_->sizeHint().width() -
-                      impulse_->fontMetrics().horizontalAdvance(impulse_->text()));
-    layout->addWidget(makers);
+    sensors_.makers->setIndent(sensors_.impulse->sizeHint().width() -
+                               sensors_.impulse->fontMetrics().horizontalAdvance(sensors_.impulse->text()));
+    layout->addWidget(sensors_.makers);
     layout->addLayout(litres);
     pipe_ = new TPipeGroup(PipeRole::Channel, dialogs_, g);
     layout->addWidget(pipe_);
@@ -257,8 +255,8 @@ void TTemperaturePage::Connect() {
     }
     onSelected(mass_, [this] { SetThermometerDopEnabled(true); });
     onSelected(volume_, [this] { SetThermometerDopEnabled(false); });
-    onSelected(impulse_, [this] { SetImpulseDop(true); });
-    onSelected(el_mag_, [this] { SetImpulseDop(false); });
+    onSelected(sensors_.impulse, [this] { SetImpulseDop(true); });
+    onSelected(sensors_.elMag, [this] { SetImpulseDop(false); });
 }
 
 void TTemperaturePage::SetColdChoice(bool measured, const QString* own) {
@@ -309,7 +307,7 @@ void TTemperaturePage::ResetPage(int typeIndex, const QString& earlierColdLength
     SetThermometerDopEnabled(false);
     channel_length_->setCurrentIndex(0);
 
-    el_mag_->setChecked(true);
+    sensors_.elMag->setChecked(true);
     SetImpulseDop(false);
     pipe_->Reset();
 }
@@ -333,7 +331,7 @@ void TTemperaturePage::ShowRecord(const TSystemParams& r) {
         SelectText(channel_length_, r.length_term_dop);
     }
 
-    (r.impulse_d_r_dop ? impulse_ : el_mag_)->setChecked(true);
+    (r.impulse_d_r_dop ? sensors_.impulse : sensors_.elMag)->setChecked(true);
     SetImpulseDop(r.impulse_d_r_dop);
     if (r.impulse_d_r_dop) {
         litres_->setText(QString::number(r.litr_impulse_dop));
@@ -365,7 +363,7 @@ void TTemperaturePage::StoreInto(TSystemParams& r) const {
     if (r.mass) {
         r.length_term_dop = channel_length_->currentText();
     }
-    r.impulse_d_r_dop = impulse_->isChecked();
+    r.impulse_d_r_dop = sensors_.impulse->isChecked();
     if (r.impulse_d_r_dop) {
         r.litr_impulse_dop = LenientToInt(litres_->text());
         return;

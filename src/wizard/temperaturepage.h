@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "order/order.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/systempage.h"
 #include "wizard/walkdialogs.h"
 
@@ -78,8 +79,7 @@ private:
     QRadioButton* volume_ = nullptr;
     QComboBox* channel_length_ = nullptr;
     std::vector<QWidget*> channel_length_row_;
-    QRadioButton* el_mag_ = nullptr;
-    QRadioButton* impulse_ = nullptr;
+    TSensorChoice sensors_{};
     QLineEdit* litres_ = nullptr;
     std::vector<QWidget*> litres_row_;  // label, edit, arrows
     TPipeGroup* pipe_ = nullptr;
