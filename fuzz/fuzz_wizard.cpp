@@ -18,11 +18,12 @@ using namespace Qt::StringLiterals;
 
 // The wizard's pure decisions on random input, against their invariants:
 // - counts as typed or read from a file (any 32-bit values): the arrows leave them and the records
-//   alone, CountsWithinLimits brings them within 0..15 each and 15 together, and the captions never
-//   exceed 15 entries or a type's count;
+//   alone, CountsWithinLimits brings them within 0..15 each and 15 together, the card's walk names a
+//   type of the catalogue (or none) for every system, and over the counts within limits every type
+//   names exactly its count of systems, in catalogue order;
 // - a random run of arrow presses: every count stays within 0..15, the total within 15, and the
 //   records stay in step with the counts: each keeps its data and its type's block, a new one is
-//   blank, and everything behind the total is blank;
+//   blank, everything behind the total is blank, and the type of system n is its record's;
 // - file names of saved orders: the date part never holds a character a file name cannot, and the
 //   names are built exactly from their parts.
 namespace {
@@ -36,32 +37,31 @@ bool WithinLimits(const TSystemCounts& counts) {
            std::all_of(counts.begin(), counts.end(), [](qint32 c) { return c >= 0 && c <= kMaxTypeCount; });
 }
 
-QString Caption(int type) {
-    return QString::fromUtf16(kSystemTypes[type].caption);
-}
-
-void CheckCaptions(const TSystemCounts& counts) {
-    const std::array<QString, kMaxSystems> captions = BuildSystemCaptions(counts);
-    qint64 expected = 0;
-    for (qint32 c : counts) {
-        expected += c >= 1 && c <= kMaxTypeCount ? c : 0;
+// The type of system n: the card walks the counts as a file gives them, the pages the counts within
+// limits; systems beyond the counts repeat the last type.
+void CheckSystemTypes(const TSystemCounts& typed) {
+    TypeWalk walk(typed);
+    for (int n = 1; n <= kMaxSystems; ++n) {
+        const int type = SystemTypeOf(typed, n);
+        Check(type >= -1 && type < kTypeCount && walk.Next() == type);
     }
-    expected = std::min<qint64>(expected, kMaxSystems);
-    std::array<int, kTypeCount> seen{};
+
+    const TSystemCounts counts = CountsWithinLimits(typed);
+    const qint64 total = Total(counts);
+    TSystemCounts seen{};
     int last = -1;
-    for (int i = 0; i < kMaxSystems; ++i) {
-        if (i >= expected) {
-            Check(captions[i].isEmpty());
+    for (int n = 1; n <= kMaxSystems; ++n) {
+        const int type = SystemTypeOf(counts, n);
+        if (n > total) {
+            Check(type == last);
             continue;
         }
-        const int type = TypeIndexOfCaption(captions[i]);
         Check(type >= 0 && type >= last);  // catalogue order
         last = type;
         ++seen[type];
     }
-    for (int k = 0; k < kTypeCount; ++k) {
-        Check(seen[k] <= std::max(counts[k], 0));
-    }
+    Check(seen == counts);
+    Check(SystemTypeOf(counts, 0) == -1 && SystemTypeOf(counts, kMaxSystems + 1) == -1);
 }
 
 void CheckCountsWithinLimits(const TSystemCounts& counts) {
@@ -144,10 +144,10 @@ public:
                 Check(systems[i] == TSystemParams{});
             }
         }
-        const std::array<QString, kMaxSystems> captions = BuildSystemCaptions(counts);
+        const int last = records_.empty() ? -1 : records_.back().type;
         for (int i = 0; i < kMaxSystems; ++i) {
-            Check(captions[i] ==
-                  (i < static_cast<int>(records_.size()) ? Caption(records_[i].type) : QString()));
+            Check(SystemTypeOf(counts, i + 1) ==
+                  (i < static_cast<int>(records_.size()) ? records_[i].type : last));
         }
     }
 
@@ -166,7 +166,7 @@ void RunArrows(FuzzedDataProvider& in) {
         count = wild ? in.ConsumeIntegral<qint32>() : in.ConsumeIntegralInRange<qint32>(0, kMaxTypeCount);
     }
     CheckCountsWithinLimits(typed);
-    CheckCaptions(typed);
+    CheckSystemTypes(typed);
 
     // Counts outside the limits: the arrows change nothing.
     std::array<TSystemParams, kMaxSystems> systems{};

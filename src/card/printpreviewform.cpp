@@ -14,6 +14,7 @@
 #include "card/drawordercard.h"
 #include "card/paintersurface.h"
 #include "ui/dialogs.h"
+#include "ui/named.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +23,8 @@ namespace {
 const QColor kBackground(211, 213, 220);
 constexpr double kMetresPerInch = 0.0254;
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* button = Named(new QPushButton(text, parent), name);
     button->setGeometry(geometry);
     return button;
 }
@@ -37,7 +37,7 @@ TPrintPreviewForm::TPrintPreviewForm(Dialogs& dialogs, const TOrder& order, floa
       dialogs_(dialogs),
       order_(order),
       screenScale_(screenScale) {
-    setObjectName(u"PrintPreviewForm"_s);
+    Named(this, "PrintPreviewForm");
     setWindowTitle(u"Предварительный просмотр карты заказа."_s);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
@@ -48,12 +48,11 @@ TPrintPreviewForm::TPrintPreviewForm(Dialogs& dialogs, const TOrder& order, floa
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setBackgroundRole(QPalette::Window);
     auto* canvas = new QWidget;
-    Image1 = new QLabel(canvas);
-    Image1->setObjectName(u"Image1"_s);
+    Image1 = Named(new QLabel(canvas), "Image1");
     Image1->move(0, 0);
     // The buttons lie over the image's top-left corner.
-    PrintButton = MakeButton(canvas, u"PrintButton"_s, u"Печать"_s, QRect(8, 8, 74, 25));
-    ExitButton = MakeButton(canvas, u"ExitButton"_s, u"Выход"_s, QRect(102, 8, 74, 25));
+    PrintButton = MakeButton(canvas, "PrintButton", u"Печать"_s, QRect(8, 8, 74, 25));
+    ExitButton = MakeButton(canvas, "ExitButton", u"Выход"_s, QRect(102, 8, 74, 25));
     scroll->setWidget(canvas);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

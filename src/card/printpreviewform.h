@@ -21,8 +21,6 @@ public:
     // Draws the card onto Image1 at the screen scale, in the screen's own pixels; smaller, where the
     // window or the image is too small for the whole card (FitCard).
     void DrawCard();
-    // The card as drawn, in device pixels.
-    const QImage& CardImage() const { return image_; }
 
     void PrintButtonClick();
     void ExitButtonClick();

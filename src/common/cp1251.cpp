@@ -48,10 +48,6 @@ int ByteOf(char16_t c) {
 
 }  // namespace
 
-char16_t ToUnicode(unsigned char byte) {
-    return kDecodeTable[byte];
-}
-
 bool CanEncode(QChar c) {
     return ByteOf(c.unicode()) >= 0;
 }

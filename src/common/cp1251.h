@@ -11,9 +11,6 @@
 // stands for U+0098 so that no byte of a file is ever altered on its way through the program.
 namespace cp1251 {
 
-// The character a byte stands for.
-char16_t ToUnicode(unsigned char byte);
-
 // True when the character has a byte in the code page.
 bool CanEncode(QChar c);
 

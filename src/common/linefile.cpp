@@ -62,19 +62,6 @@ FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes) {
     return {};
 }
 
-FileResult ReadLineFile(const QString& path, QStringList& lines) {
-    QFile file(path);
-    QByteArray bytes;
-    FileResult result = OpenForReading(file);
-    if (result.ok) {
-        result = ReadBytes(file, bytes);
-    }
-    if (result.ok) {
-        lines = SplitLines(bytes);
-    }
-    return result;
-}
-
 FileResult WriteLineFile(const QString& path, const QStringList& lines) {
     return WriteFileBytes(path, JoinLines(lines));
 }

@@ -21,10 +21,7 @@ struct FileResult {
 QStringList SplitLines(QByteArrayView bytes);
 QByteArray JoinLines(const QStringList& lines);
 
-// Reads the whole file. On failure `lines` is left as it was.
-FileResult ReadLineFile(const QString& path, QStringList& lines);
-
-// The two steps of reading, for readers that look at a file before taking it whole: open `file`
+// The two steps of reading, so that a reader can look at a file before taking it whole: open `file`
 // (its name set) for reading; read from it at most `maxBytes` bytes (-1: all of it).
 FileResult OpenForReading(QFile& file);
 FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes = -1);

@@ -9,26 +9,26 @@
 
 #include "customers/dataform.h"
 #include "customers/formparts.h"
+#include "ui/named.h"
 
-using namespace Qt::Literals::StringLiterals;
+using namespace Qt::StringLiterals;
 using customers::MakeButton;
 using customers::MakeEdit;
-using customers::MakeLabel;
 
 TAddFirmForm::TAddFirmForm(TDataForm& dataForm) : QDialog(&dataForm), data_(dataForm) {
-    customers::MakeClosedByButtonsOnly(*this, u"AddFirmForm"_s, u"Добавление реквизитов организации"_s);
+    customers::MakeClosedByButtonsOnly(*this, "AddFirmForm", u"Добавление реквизитов организации"_s);
 
-    Label1 = MakeLabel(u"Label1"_s, u"Название организации заказчика*"_s, this);
-    Org_Name_Edit = MakeEdit(u"Org_Name_Edit"_s, this);
-    Label2 = MakeLabel(u"Label2"_s, u"Телефон*"_s, this);
-    Phone_Edit = MakeEdit(u"Phone_Edit"_s, this);
-    Label3 = MakeLabel(u"Label3"_s, u"Факс"_s, this);
-    Fax_Edit = MakeEdit(u"Fax_Edit"_s, this);
-    Label4 = MakeLabel(u"Label4"_s, u"Адрес электронной почты (e-mail)"_s, this);
-    Email_Edit = MakeEdit(u"Email_Edit"_s, this);
-    Label9 = MakeLabel(u"Label9"_s, u"*Поля отмеченные звездочкой обязательны для заполнения"_s, this);
-    AddFirmLastButton = MakeButton(u"AddFirmLastButton"_s, u"Добавить"_s, this);
-    CancelButton1 = MakeButton(u"CancelButton1"_s, u"Отмена"_s, this);
+    Label1 = Named(new QLabel(u"Название организации заказчика*"_s, this), "Label1");
+    Org_Name_Edit = MakeEdit("Org_Name_Edit", this);
+    Label2 = Named(new QLabel(u"Телефон*"_s, this), "Label2");
+    Phone_Edit = MakeEdit("Phone_Edit", this);
+    Label3 = Named(new QLabel(u"Факс"_s, this), "Label3");
+    Fax_Edit = MakeEdit("Fax_Edit", this);
+    Label4 = Named(new QLabel(u"Адрес электронной почты (e-mail)"_s, this), "Label4");
+    Email_Edit = MakeEdit("Email_Edit", this);
+    Label9 = Named(new QLabel(u"*Поля отмеченные звездочкой обязательны для заполнения"_s, this), "Label9");
+    AddFirmLastButton = MakeButton("AddFirmLastButton", u"Добавить"_s, this);
+    CancelButton1 = MakeButton("CancelButton1", u"Отмена"_s, this);
     AddFirmLastButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

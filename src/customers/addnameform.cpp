@@ -8,20 +8,20 @@
 
 #include "customers/dataform.h"
 #include "customers/formparts.h"
+#include "ui/named.h"
 
-using namespace Qt::Literals::StringLiterals;
+using namespace Qt::StringLiterals;
 using customers::MakeButton;
 using customers::MakeEdit;
-using customers::MakeLabel;
 
 TAddNameForm::TAddNameForm(TDataForm& dataForm) : QDialog(&dataForm), data_(dataForm) {
-    customers::MakeClosedByButtonsOnly(*this, u"AddNameForm"_s, u"Добавление контактного лица"_s);
+    customers::MakeClosedByButtonsOnly(*this, "AddNameForm", u"Добавление контактного лица"_s);
 
-    Label1 = MakeLabel(u"Label1"_s, u"Контактное лицо"_s, this);
-    NameEdit = MakeEdit(u"NameEdit"_s, this);
-    Label2 = MakeLabel(u"Label2"_s, u"ФИО"_s, this);
-    AddNameLastButton = MakeButton(u"AddNameLastButton"_s, u"Добавить"_s, this);
-    CancelButton2 = MakeButton(u"CancelButton2"_s, u"Отмена"_s, this);
+    Label1 = Named(new QLabel(u"Контактное лицо"_s, this), "Label1");
+    NameEdit = MakeEdit("NameEdit", this);
+    Label2 = Named(new QLabel(u"ФИО"_s, this), "Label2");
+    AddNameLastButton = MakeButton("AddNameLastButton", u"Добавить"_s, this);
+    CancelButton2 = MakeButton("CancelButton2", u"Отмена"_s, this);
     AddNameLastButton->setDefault(true);
     Label1->setBuddy(NameEdit);
 

@@ -14,8 +14,9 @@
 #include "customers/addnameform.h"
 #include "customers/formparts.h"
 #include "ui/dialogs.h"
+#include "ui/named.h"
 
-using namespace Qt::Literals::StringLiterals;
+using namespace Qt::StringLiterals;
 using customers::MakeButton;
 
 namespace {
@@ -37,18 +38,16 @@ void RemoveEntry(QListWidget* list, QListWidgetItem* item) {
     delete list->takeItem(list->row(item));
 }
 
-QListWidget* MakeList(const QString& name, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+QListWidget* MakeList(const char* name, QWidget* parent) {
+    auto* list = Named(new QListWidget(parent), name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumSize(260, 240);
     return list;
 }
 
-QGroupBox* MakeGroup(const QString& name, const QString& caption, QListWidget* list,
+QGroupBox* MakeGroup(const char* name, const QString& caption, QListWidget* list,
                      std::initializer_list<QPushButton*> buttons, QWidget* parent) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
+    auto* group = Named(new QGroupBox(caption, parent), name);
     auto* column = new QVBoxLayout(group);
     column->addWidget(list);
     auto* row = new QHBoxLayout;
@@ -64,21 +63,21 @@ QGroupBox* MakeGroup(const QString& name, const QString& caption, QListWidget* l
 
 TDataForm::TDataForm(Dialogs& dialogs, const QString& programFolder, bool& settingsReady, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), programFolder_(programFolder), settingsReady_(settingsReady) {
-    setObjectName(u"DataForm"_s);
+    Named(this, "DataForm");
     setWindowTitle(u"Данные"_s);
 
-    FirmsListBox = MakeList(u"FirmsListBox"_s, this);
-    AddFirmButton = MakeButton(u"AddFirmButton"_s, u"Добавить"_s, this);
-    ChangeFirmButton = MakeButton(u"ChangeFirmButton"_s, u"Изменить"_s, this);
-    DeleteFirmButton = MakeButton(u"DeleteFirmButton"_s, u"Удалить"_s, this);
-    GroupBox1 = MakeGroup(u"GroupBox1"_s, u"Реквизиты организации заказчика"_s, FirmsListBox,
+    FirmsListBox = MakeList("FirmsListBox", this);
+    AddFirmButton = MakeButton("AddFirmButton", u"Добавить"_s, this);
+    ChangeFirmButton = MakeButton("ChangeFirmButton", u"Изменить"_s, this);
+    DeleteFirmButton = MakeButton("DeleteFirmButton", u"Удалить"_s, this);
+    GroupBox1 = MakeGroup("GroupBox1", u"Реквизиты организации заказчика"_s, FirmsListBox,
                           {AddFirmButton, ChangeFirmButton, DeleteFirmButton}, this);
 
-    NamesListBox = MakeList(u"NamesListBox"_s, this);
-    AddNameButton = MakeButton(u"AddNameButton"_s, u"Добавить"_s, this);
-    ChangeNameButton = MakeButton(u"ChangeNameButton"_s, u"Изменить"_s, this);
-    DeleteNameButton = MakeButton(u"DeleteNameButton"_s, u"Удалить"_s, this);
-    GroupBox2 = MakeGroup(u"GroupBox2"_s, u"Контактные лица"_s, NamesListBox,
+    NamesListBox = MakeList("NamesListBox", this);
+    AddNameButton = MakeButton("AddNameButton", u"Добавить"_s, this);
+    ChangeNameButton = MakeButton("ChangeNameButton", u"Изменить"_s, this);
+    DeleteNameButton = MakeButton("DeleteNameButton", u"Удалить"_s, this);
+    GroupBox2 = MakeGroup("GroupBox2", u"Контактные лица"_s, NamesListBox,
                           {AddNameButton, ChangeNameButton, DeleteNameButton}, this);
 
     auto* layout = new QHBoxLayout(this);

@@ -2,31 +2,23 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/cp1251validator.h"
+#include "ui/named.h"
 
 namespace customers {
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = Named(new QPushButton(caption, parent), name);
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeEdit(const QString& name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+QLineEdit* MakeEdit(const char* name, QWidget* parent) {
+    auto* edit = Named(new QLineEdit(parent), name);
     edit->setValidator(new Cp1251Validator(edit));
     edit->setMinimumWidth(320);
     return edit;
@@ -41,8 +33,8 @@ void AddButtonRow(QVBoxLayout& layout, QPushButton* confirm, QPushButton* cancel
     layout.setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void MakeClosedByButtonsOnly(QDialog& dialog, const QString& name, const QString& caption) {
-    dialog.setObjectName(name);
+void MakeClosedByButtonsOnly(QDialog& dialog, const char* name, const QString& caption) {
+    Named(&dialog, name);
     dialog.setWindowTitle(caption);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "ui/dialogs.h"
+#include "ui/named.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +101,7 @@ int XdgEmailMailer::Hand(const MailMessage& message, QWidget* parent, Dialogs& d
     }
 
     QDialog notice(parent);
-    notice.setObjectName(u"MailNotice"_s);
+    Named(&notice, "MailNotice");
     notice.setWindowTitle(QCoreApplication::applicationName());
     notice.setModal(true);
     // Nothing to choose: a title bar without buttons, a window of its text's size.

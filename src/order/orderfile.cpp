@@ -6,6 +6,8 @@
 #include "common/decimal.h"
 #include "order/systemfields.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Positions relative to N, the number of note lines.
@@ -57,7 +59,7 @@ QStringList WriteOrderLines(const TOrder& order) {
         lines << QString::number(count);
     }
     for (auto feature : kFeatures) {
-        lines << (order.extras.*feature ? QStringLiteral("1") : QStringLiteral("0"));
+        lines << (order.extras.*feature ? u"1"_s : u"0"_s);
     }
     // Counts typed or read from elsewhere may add up beyond the 15 records; only records exist.
     const int systems = UsedSystemCount(order.extras);
@@ -129,22 +131,21 @@ public:
         if (i < lines_.size()) {
             return true;
         }
-        return Fail(i, what, QStringLiteral("строки нет, файл кончается раньше"));
+        return Fail(i, what, u"строки нет, файл кончается раньше"_s);
     }
     bool Integer(qsizetype i, const QString& what, qint64 low, qint64 high, qint64* value = nullptr) {
         if (!Present(i, what)) {
             return false;
         }
-        static const QRegularExpression kPlain(QStringLiteral("^(0|-?[1-9][0-9]{0,9})$"));
+        static const QRegularExpression kPlain(u"^(0|-?[1-9][0-9]{0,9})$"_s);
         const QString& line = lines_[i];
         bool ok = kPlain.match(line).hasMatch();
         const qint64 number = ok ? line.toLongLong(&ok) : 0;
         if (!ok) {
-            return Fail(i, what, QStringLiteral("«%1» — не целое число").arg(line));
+            return Fail(i, what, u"«%1» — не целое число"_s.arg(line));
         }
         if (number < low || number > high) {
-            return Fail(i, what,
-                        QStringLiteral("%1 вне допустимых значений %2…%3").arg(number).arg(low).arg(high));
+            return Fail(i, what, u"%1 вне допустимых значений %2…%3"_s.arg(number).arg(low).arg(high));
         }
         if (value) {
             *value = number;
@@ -156,7 +157,7 @@ public:
             return false;
         }
         if (lines_[i] != u"0" && lines_[i] != u"1") {
-            return Fail(i, what, QStringLiteral("«%1» — не флаг 0 или 1").arg(lines_[i]));
+            return Fail(i, what, u"«%1» — не флаг 0 или 1"_s.arg(lines_[i]));
         }
         return true;
     }
@@ -165,13 +166,12 @@ public:
             return false;
         }
         if (capacity >= 0 && lines_[i].size() > capacity) {
-            return Fail(i, what,
-                        QStringLiteral("текст длиннее %1 знаков (%2)").arg(capacity).arg(lines_[i].size()));
+            return Fail(i, what, u"текст длиннее %1 знаков (%2)"_s.arg(capacity).arg(lines_[i].size()));
         }
         return true;
     }
     bool Fail(qsizetype i, const QString& what, const QString& why) {
-        problem = QStringLiteral("строка %1 (%2): %3").arg(i + 1).arg(what, why);
+        problem = u"строка %1 (%2): %3"_s.arg(i + 1).arg(what, why);
         return false;
     }
 
@@ -186,15 +186,14 @@ constexpr qint64 kAnyInteger = 2147483647;
 QString OrderFormProblem(const QStringList& lines) {
     FormCheck check(lines);
     qint64 n = 0;
-    if (!check.Integer(0, QStringLiteral("номер заказа"), -kAnyInteger - 1, kAnyInteger) ||
-        !check.Text(1, QStringLiteral("дата")) ||
-        !check.Integer(2, QStringLiteral("число строк примечаний"), 0, kMaxNoteLines, &n) ||
-        !check.Text(3, QStringLiteral("комментарий"))) {
+    if (!check.Integer(0, u"номер заказа"_s, -kAnyInteger - 1, kAnyInteger) || !check.Text(1, u"дата"_s) ||
+        !check.Integer(2, u"число строк примечаний"_s, 0, kMaxNoteLines, &n) ||
+        !check.Text(3, u"комментарий"_s)) {
         return check.problem;
     }
     qsizetype i = 4;
     for (qint64 k = 0; k < n; ++k, ++i) {
-        if (!check.Text(i, QStringLiteral("строка примечаний %1").arg(k + 1))) {
+        if (!check.Text(i, u"строка примечаний %1"_s.arg(k + 1))) {
             return check.problem;
         }
     }
@@ -207,19 +206,18 @@ QString OrderFormProblem(const QStringList& lines) {
     qint64 systems = 0;
     for (int k = 0; k < kTypeCount; ++k, ++i) {
         qint64 count = 0;
-        const QString what = QStringLiteral("количество систем типа %1").arg(k + 1);
+        const QString what = u"количество систем типа %1"_s.arg(k + 1);
         if (!check.Integer(i, what, 0, kMaxSystems, &count)) {
             return check.problem;
         }
         systems += count;
         if (systems > kMaxSystems) {
-            check.Fail(i, what, QStringLiteral("всего систем больше %1").arg(kMaxSystems));
+            check.Fail(i, what, u"всего систем больше %1"_s.arg(kMaxSystems));
             return check.problem;
         }
     }
     for (int k = 0; k < kProductCount; ++k, ++i) {
-        if (!check.Integer(i, QStringLiteral("количество изделия %1").arg(k + 1), -kAnyInteger - 1,
-                           kAnyInteger)) {
+        if (!check.Integer(i, u"количество изделия %1"_s.arg(k + 1), -kAnyInteger - 1, kAnyInteger)) {
             return check.problem;
         }
     }
@@ -230,8 +228,7 @@ QString OrderFormProblem(const QStringList& lines) {
     }
     for (qint64 s = 0; s < systems; ++s) {
         for (const SystemField& field : kSystemFields) {
-            const QString what =
-                QStringLiteral("система %1, %2").arg(s + 1).arg(QLatin1StringView(field.name));
+            const QString what = u"система %1, %2"_s.arg(s + 1).arg(QLatin1StringView(field.name));
             const bool ok = field.kind == FieldKind::Flag ? check.Flag(i, what)
                             : field.kind == FieldKind::Integer
                                 ? check.Integer(i, what, -kAnyInteger - 1, kAnyInteger)
@@ -243,14 +240,12 @@ QString OrderFormProblem(const QStringList& lines) {
         }
     }
     if (i < lines.size()) {
-        check.Fail(
-            i, QStringLiteral("после последней системы"),
-            QStringLiteral("лишние строки: в файле %1 строк, а заказ с %2 строками примечаний и %3 системами "
-                           "занимает %4")
-                .arg(lines.size())
-                .arg(n)
-                .arg(systems)
-                .arg(i));
+        check.Fail(i, u"после последней системы"_s,
+                   u"лишние строки: в файле %1 строк, а заказ с %2 строками примечаний и %3 системами "
+                   u"занимает %4"_s.arg(lines.size())
+                       .arg(n)
+                       .arg(systems)
+                       .arg(i));
         return check.problem;
     }
     return {};

@@ -2,6 +2,8 @@
 
 #include "common/decimal.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr SystemField Flag(const char* name, bool TSystemParams::*member) {
@@ -61,7 +63,7 @@ const std::array<SystemField, kSystemFieldCount> kSystemFields = {{
 QString FieldToText(const TSystemParams& record, const SystemField& field) {
     switch (field.kind) {
         case FieldKind::Flag:
-            return record.*field.flag ? QStringLiteral("1") : QStringLiteral("0");
+            return record.*field.flag ? u"1"_s : u"0"_s;
         case FieldKind::Integer:
             return QString::number(record.*field.integer);
         case FieldKind::Text:

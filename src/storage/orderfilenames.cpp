@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool IsForbidden(QChar c) {
-    static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+    static const QString kForbidden = u"\\/:*?\"<>|"_s;
     return c.unicode() < 0x20 || kForbidden.contains(c);
 }
 
@@ -34,11 +36,11 @@ QString DateForFileName(const QString& date) {
 }
 
 QString CompleteOrderFileName(const QString& date, const QString& numberText, const QString& comment) {
-    return DateForFileName(date) + u'_' + numberText + u'_' + comment + QStringLiteral(".kvo");
+    return DateForFileName(date) + u'_' + numberText + u'_' + comment + u".kvo"_s;
 }
 
 QString DraftFileName(const QString& date, const QString& numberText) {
-    return DateForFileName(date) + u'_' + numberText + QStringLiteral("_.kvn");
+    return DateForFileName(date) + u'_' + numberText + u"_.kvn"_s;
 }
 
 std::optional<QChar> ForbiddenFileNameChar(const QString& text) {
@@ -77,18 +79,17 @@ QString FileNameLengthProblem(const QString& folder, const QString& fileName, co
                                  : CountOf(n, u"байт", u"байта", u"байт");
     };
     // A Cyrillic letter takes two bytes of UTF-8, which the user cannot know.
-    const QString unitNote =
-        limits.utf16Units ? QString() : QStringLiteral("; русская буква занимает 2 байта");
+    const QString unitNote = limits.utf16Units ? QString() : u"; русская буква занимает 2 байта"_s;
     const qsizetype name = length(fileName);
     if (name > limits.name) {
-        return QStringLiteral("Имя файла заказа длиннее допустимого на %1 (можно не более %2%3).")
-            .arg(amount(name - limits.name), amount(limits.name), unitNote);
+        return u"Имя файла заказа длиннее допустимого на %1 (можно не более %2%3)."_s.arg(
+            amount(name - limits.name), amount(limits.name), unitNote);
     }
     const qsizetype path = length(QDir::toNativeSeparators(QDir(folder).absoluteFilePath(fileName)));
     if (path > limits.path) {
-        return QStringLiteral("Путь к файлу заказа «%1» длиннее допустимого на %2 (можно не более %3%4).")
-            .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()), amount(path - limits.path),
-                 amount(limits.path), unitNote);
+        return u"Путь к файлу заказа «%1» длиннее допустимого на %2 (можно не более %3%4)."_s.arg(
+            QDir::toNativeSeparators(QDir(folder).absolutePath()), amount(path - limits.path),
+            amount(limits.path), unitNote);
     }
     return {};
 }

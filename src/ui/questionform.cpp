@@ -8,7 +8,7 @@
 #include "ui/named.h"
 
 TQuestionForm::TQuestionForm(QWidget* parent, const char* name) : QDialog(parent) {
-    setObjectName(QLatin1StringView(name));
+    Named(this, name);
 }
 
 QLabel* TQuestionForm::MakeText(const QString& text) {

@@ -13,11 +13,12 @@
 
 #include "order/systemtypes.h"
 #include "ui/named.h"
-#include "wizard/dropdowncombo.h"
+#include "ui/setenabled.h"
 #include "wizard/flowranges.h"
 #include "wizard/pagelayout.h"
 #include "wizard/pipegroup.h"
 #include "wizard/schemepictures.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -37,124 +38,108 @@ TMeasurementPage::TMeasurementPage(Dialogs& dialogs, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addWidget(heading);
-    BuildFlowSensors(this);
-    right->addWidget(d_r_GroupBox);
-    is_p_CheckBox = Named(new QCheckBox(u"Требуется измерение давления"_s, this), "is_p_CheckBox");
-    right->addWidget(is_p_CheckBox);
-    BuildPressure(this);
-    right->addWidget(p_GroupBox);
+    right->addWidget(BuildFlowSensors());
+    pressure_ = Named(new QCheckBox(u"Требуется измерение давления"_s, this), "is_p_CheckBox");
+    right->addWidget(pressure_);
+    right->addWidget(BuildPressure());
     right->addStretch();
-
-    BuildPipes(this);
 
     auto* page = new QGridLayout;
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(4);
     page->addWidget(picture, 0, 0, Qt::AlignTop);
     page->addLayout(right, 0, 1);
-    page->addWidget(GroupBox10, 1, 0, 1, 2);
+    page->addWidget(BuildPipes(), 1, 0, 1, 2);
     page->setColumnStretch(1, 1);
     page->setRowStretch(2, 1);
     Frame(page, {"BackButton2", "CancelButton2", "NextButton2", u"<< Назад", u"Далее>>"});
 
-    connect(el_mag_dr_RadioButton, &QRadioButton::toggled, this, &TMeasurementPage::ElMagToggled);
-    connect(impulse_dr_RadioButton, &QRadioButton::toggled, this, &TMeasurementPage::ImpulseToggled);
-    for (auto [arrows, edit] : {std::pair{for_litr_impulse_1_UpDown, litr_impulse_1_Edit},
-                                std::pair{for_litr_impulse_2_UpDown, litr_impulse_2_Edit}}) {
+    connect(sensors_.elMag, &QRadioButton::toggled, this, &TMeasurementPage::ElMagToggled);
+    connect(sensors_.impulse, &QRadioButton::toggled, this, &TMeasurementPage::ImpulseToggled);
+    connect(pressure_, &QCheckBox::toggled, this, &TMeasurementPage::PressureToggled);
+    connect(supply_sensor_, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
+    connect(return_sensor_, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
+    connect(own_sensors_, &QCheckBox::toggled, this, &TMeasurementPage::OwnSensorsToggled);
+
+    connect(supply_, &TPipeGroup::diameterPicked, this, &TMeasurementPage::SupplyDiameterPicked);
+    connect(supply_, &TPipeGroup::rangePicked, this, &TMeasurementPage::SupplyRangePicked);
+    ResetPage(0);
+}
+
+QGroupBox* TMeasurementPage::BuildFlowSensors() {
+    sensors_ = MakeSensorChoice(
+        {"d_r_GroupBox", "el_mag_dr_RadioButton", "impulse_dr_RadioButton", "Label17", "Label44"}, this);
+    QGroupBox* g = sensors_.box;
+    auto* eachChannel = Named(new QLabel(u"на каждый канал расхода"_s, g), "Label46");
+    auto* first = Named(new QLabel(u"первый"_s, g), "Label47");
+    litres1_ = Named(new QLineEdit(u"0"_s, g), "litr_impulse_1_Edit");
+    auto* arrows1 = Named(new TUpDown(g), "for_litr_impulse_1_UpDown");
+    auto* second = Named(new QLabel(u"второй"_s, g), "Label48");
+    litres2_ = Named(new QLineEdit(u"0"_s, g), "litr_impulse_2_Edit");
+    auto* arrows2 = Named(new TUpDown(g), "for_litr_impulse_2_UpDown");
+    for (auto [arrows, edit] : {std::pair{arrows1, litres1_}, std::pair{arrows2, litres2_}}) {
+        edit->setMaxLength(kImpulseTextCapacity);
+        edit->setFixedWidth(48);
         arrows->AttachTo(edit);
         connect(arrows, &TUpDown::clicked, this,
                 [edit = edit](bool up) { StepText(edit, up, kMaxLitres, WriteBack::Always); });
     }
-    connect(is_p_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::PressureToggled);
-    connect(d_p_on_1_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
-    connect(d_p_on_2_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::SensorToggled);
-    connect(d_p_own_CheckBox, &QCheckBox::toggled, this, &TMeasurementPage::OwnSensorsToggled);
-
-    connect(supply_, &TPipeGroup::diameterPicked, this, &TMeasurementPage::SupplyDiameterPicked);
-    connect(supply_, &TPipeGroup::rangePicked, this, &TMeasurementPage::SupplyRangePicked);
-
-    channel1_ = {litr_impulse_1_Edit, for_litr_impulse_1_UpDown, Label47};
-    channel2_ = {litr_impulse_2_Edit, for_litr_impulse_2_UpDown, Label48};
-    signal_ = {d_p_diap_1_RadioButton, d_p_diap_2_RadioButton, d_p_diap_3_RadioButton};
-    ResetPage(0);
-}
-
-void TMeasurementPage::BuildFlowSensors(QWidget* parent) {
-    d_r_GroupBox = Named(new QGroupBox(u"Подключаемые датчики расхода"_s, parent), "d_r_GroupBox");
-    QGroupBox* g = d_r_GroupBox;
-    el_mag_dr_RadioButton = Named(new QRadioButton(u"Используются электромагнитные датчики расхода"_s, g),
-                                  "el_mag_dr_RadioButton");
-    impulse_dr_RadioButton = Named(new QRadioButton(u"Используются импульсные расходомеры сторонних"_s, g),
-                                   "impulse_dr_RadioButton");
-    Make(Label17, "Label17", u"производителей"_s, g);
-    Make(Label44, "Label44", u"Нормированное количество литров на один импульс"_s, g);
-    Make(Label46, "Label46", u"на каждый канал расхода"_s, g);
-    Make(Label47, "Label47", u"первый"_s, g);
-    litr_impulse_1_Edit = Named(new QLineEdit(u"0"_s, g), "litr_impulse_1_Edit");
-    for_litr_impulse_1_UpDown = Named(new TUpDown(g), "for_litr_impulse_1_UpDown");
-    Make(Label48, "Label48", u"второй"_s, g);
-    litr_impulse_2_Edit = Named(new QLineEdit(u"0"_s, g), "litr_impulse_2_Edit");
-    for_litr_impulse_2_UpDown = Named(new TUpDown(g), "for_litr_impulse_2_UpDown");
-    for (QLineEdit* edit : {litr_impulse_1_Edit, litr_impulse_2_Edit}) {
-        edit->setMaxLength(kImpulseTextCapacity);
-        edit->setFixedWidth(48);
-    }
+    litres_labels_ = {sensors_.litres, eachChannel};
+    channel1_ = {litres1_, arrows1, first};
+    channel2_ = {litres2_, arrows2, second};
 
     auto* layout = Compact(new QVBoxLayout(g));
-    layout->addWidget(el_mag_dr_RadioButton);
-    layout->addLayout(Row({impulse_dr_RadioButton, Label17}));
-    layout->addWidget(Label44);
-    auto* channels = Row({Label46, Label47, litr_impulse_1_Edit, for_litr_impulse_1_UpDown, Label48,
-                          litr_impulse_2_Edit, for_litr_impulse_2_UpDown});
+    layout->addWidget(sensors_.elMag);
+    layout->addLayout(Row({sensors_.impulse, sensors_.makers}));
+    layout->addWidget(sensors_.litres);
+    auto* channels = Row({eachChannel, first, litres1_, arrows1, second, litres2_, arrows2});
     channels->insertSpacing(1, 12);  // before "первый"
     channels->insertSpacing(5, 16);  // before "второй"
     layout->addLayout(channels);
+    return g;
 }
 
-void TMeasurementPage::BuildPressure(QWidget* parent) {
-    p_GroupBox = Named(new QGroupBox(u"Датчики давления"_s, parent), "p_GroupBox");
-    QGroupBox* g = p_GroupBox;
-    Make(Label18, "Label18", u"Максимальное значение измеряемого давления"_s, g);
-    max_p_ComboBox = Named(new QComboBox(g), "max_p_ComboBox");
-    max_p_ComboBox->addItems(kPressures);
-    Make(Label45, "Label45", u"атм."_s, g);
-    Make(Label12, "Label12", u"Включить в поставку датчик давления, устанавливаемый "_s, g);
-    d_p_on_1_CheckBox = Named(new QCheckBox(u"на подающей трубе"_s, g), "d_p_on_1_CheckBox");
-    d_p_on_2_CheckBox = Named(new QCheckBox(u"на обратной трубе"_s, g), "d_p_on_2_CheckBox");
-    d_p_own_CheckBox =
+QGroupBox* TMeasurementPage::BuildPressure() {
+    auto* g = Named(new QGroupBox(u"Датчики давления"_s, this), "p_GroupBox");
+    auto* maximum = Named(new QLabel(u"Максимальное значение измеряемого давления"_s, g), "Label18");
+    max_pressure_ = Named(new QComboBox(g), "max_p_ComboBox");
+    max_pressure_->addItems(kPressures);
+    auto* unit = Named(new QLabel(u"атм."_s, g), "Label45");
+    auto* delivered =
+        Named(new QLabel(u"Включить в поставку датчик давления, устанавливаемый "_s, g), "Label12");
+    supply_sensor_ = Named(new QCheckBox(u"на подающей трубе"_s, g), "d_p_on_1_CheckBox");
+    return_sensor_ = Named(new QCheckBox(u"на обратной трубе"_s, g), "d_p_on_2_CheckBox");
+    own_sensors_ =
         Named(new QCheckBox(u"Датчики давления уже есть у Вас в наличии"_s, g), "d_p_own_CheckBox");
-    p_diap_GroupBox9 =
-        Named(new QGroupBox(u"Выходной сигнал датчиков давления, имеющихся у Вас в наличии "_s, g),
-              "p_diap_GroupBox9");
-    d_p_diap_1_RadioButton =
-        Named(new QRadioButton(u"диапазон 4-20 мА"_s, p_diap_GroupBox9), "d_p_diap_1_RadioButton");
-    d_p_diap_2_RadioButton =
-        Named(new QRadioButton(u"диапазон 0-5 мА"_s, p_diap_GroupBox9), "d_p_diap_2_RadioButton");
-    d_p_diap_3_RadioButton =
-        Named(new QRadioButton(u"диапазон 0-20 мА"_s, p_diap_GroupBox9), "d_p_diap_3_RadioButton");
-    auto* signalLayout =
-        Compact(Row({d_p_diap_1_RadioButton, d_p_diap_2_RadioButton, d_p_diap_3_RadioButton}, 16));
-    p_diap_GroupBox9->setLayout(signalLayout);
+    auto* signal = Named(new QGroupBox(u"Выходной сигнал датчиков давления, имеющихся у Вас в наличии "_s, g),
+                         "p_diap_GroupBox9");
+    signal_ = {Named(new QRadioButton(u"диапазон 4-20 мА"_s, signal), "d_p_diap_1_RadioButton"),
+               Named(new QRadioButton(u"диапазон 0-5 мА"_s, signal), "d_p_diap_2_RadioButton"),
+               Named(new QRadioButton(u"диапазон 0-20 мА"_s, signal), "d_p_diap_3_RadioButton")};
+    signal->setLayout(Compact(Row({signal_[0], signal_[1], signal_[2]}, 16)));
+    pressure_labels_ = {delivered, maximum, unit};
 
     auto* layout = Compact(new QVBoxLayout(g));
-    layout->addLayout(Row({Label18, max_p_ComboBox, Label45}));
-    layout->addWidget(Label12);
-    auto* sensors = Row({d_p_on_1_CheckBox, d_p_on_2_CheckBox}, 24);
+    layout->addLayout(Row({maximum, max_pressure_, unit}));
+    layout->addWidget(delivered);
+    auto* sensors = Row({supply_sensor_, return_sensor_}, 24);
     sensors->insertSpacing(0, 20);
     layout->addLayout(sensors);
-    layout->addWidget(d_p_own_CheckBox);
-    layout->addWidget(p_diap_GroupBox9);
+    layout->addWidget(own_sensors_);
+    layout->addWidget(signal);
+    return g;
 }
 
-void TMeasurementPage::BuildPipes(QWidget* parent) {
-    GroupBox10 = Named(new QGroupBox(parent), "GroupBox10");
-    supply_ = new TPipeGroup(PipeRole::Supply, dialogs_, GroupBox10);
-    return_ = new TPipeGroup(PipeRole::Return, dialogs_, GroupBox10);
-    auto* layout = new QHBoxLayout(GroupBox10);
+QGroupBox* TMeasurementPage::BuildPipes() {
+    auto* pipes = Named(new QGroupBox(this), "GroupBox10");
+    supply_ = new TPipeGroup(PipeRole::Supply, dialogs_, pipes);
+    return_ = new TPipeGroup(PipeRole::Return, dialogs_, pipes);
+    auto* layout = new QHBoxLayout(pipes);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(6);
     layout->addWidget(supply_);
     layout->addWidget(return_);
+    return pipes;
 }
 
 // ---- Control rules ----
@@ -164,11 +149,11 @@ void TMeasurementPage::ElMagToggled(bool on) {
     if (!on) {
         return;
     }
-    litr_impulse_1_Edit->setText(u"0"_s);
-    litr_impulse_2_Edit->setText(u"0"_s);
+    litres1_->setText(u"0"_s);
+    litres2_->setText(u"0"_s);
     SetEnabled(channel1_, false);
     SetEnabled(channel2_, false);
-    SetEnabled({Label44, Label46}, false);
+    SetEnabled(litres_labels_, false);
     supply_->SetListsEnabled(true);
     if (TwoChannel()) {
         return_->SetListsEnabled(true);
@@ -179,7 +164,7 @@ void TMeasurementPage::ImpulseToggled(bool on) {
     if (!on) {
         return;
     }
-    SetEnabled({Label44, Label46}, true);
+    SetEnabled(litres_labels_, true);
     SetEnabled(channel1_, true);
     if (TwoChannel()) {
         SetEnabled(channel2_, true);
@@ -191,21 +176,22 @@ void TMeasurementPage::ImpulseToggled(bool on) {
 }
 
 void TMeasurementPage::PressureToggled(bool on) {
-    SetEnabled({max_p_ComboBox, d_p_on_1_CheckBox, Label12, Label18, Label45}, on);
-    d_p_on_2_CheckBox->setEnabled(on && ReturnAllowed());
-    d_p_on_1_CheckBox->setChecked(on);
-    d_p_on_2_CheckBox->setChecked(on && ReturnAllowed());
-    d_p_own_CheckBox->setEnabled(false);
+    SetEnabled({max_pressure_, supply_sensor_}, on);
+    SetEnabled(pressure_labels_, on);
+    return_sensor_->setEnabled(on && ReturnAllowed());
+    supply_sensor_->setChecked(on);
+    return_sensor_->setChecked(on && ReturnAllowed());
+    own_sensors_->setEnabled(false);
 }
 
 void TMeasurementPage::SensorToggled(bool ticked) {
     if (ticked) {
-        d_p_own_CheckBox->setEnabled(false);
-        d_p_own_CheckBox->setChecked(false);
+        own_sensors_->setEnabled(false);
+        own_sensors_->setChecked(false);
         SetEnabled(signal_, false);
     }
-    if (!d_p_on_1_CheckBox->isChecked() && !d_p_on_2_CheckBox->isChecked()) {
-        d_p_own_CheckBox->setEnabled(true);
+    if (!supply_sensor_->isChecked() && !return_sensor_->isChecked()) {
+        own_sensors_->setEnabled(true);
     }
 }
 
@@ -231,10 +217,4 @@ void TMeasurementPage::SupplyRangePicked() {
 
 bool TMeasurementPage::Enabled(const QWidget* widget) const {
     return widget->isEnabledTo(this);
-}
-
-void TMeasurementPage::SetEnabled(const std::vector<QWidget*>& widgets, bool on) {
-    for (QWidget* widget : widgets) {
-        widget->setEnabled(on);
-    }
 }

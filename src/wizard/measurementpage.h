@@ -2,13 +2,13 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "order/order.h"
 #include "order/systemtypes.h"
-#include "wizard/dropdowncombo.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/systempage.h"
-#include "wizard/updown.h"
 #include "wizard/walkdialogs.h"
 
 // The maximum pressures offered, and the one a page starts with.
@@ -20,7 +20,6 @@ class Dialogs;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TPipeGroup;
@@ -48,44 +47,13 @@ public:
     // The supply pipe's diameter in mm, 0 when none is chosen.
     int SupplyDiameter() const;
 
+    // The type the page was last reset for.
     int TypeIndex() const { return type_; }
 
-    // Flow sensors.
-    QGroupBox* d_r_GroupBox = nullptr;
-    QRadioButton* el_mag_dr_RadioButton = nullptr;
-    QRadioButton* impulse_dr_RadioButton = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label44 = nullptr;
-    QLabel* Label46 = nullptr;
-    QLabel* Label47 = nullptr;
-    QLineEdit* litr_impulse_1_Edit = nullptr;
-    TUpDown* for_litr_impulse_1_UpDown = nullptr;
-    QLabel* Label48 = nullptr;
-    QLineEdit* litr_impulse_2_Edit = nullptr;
-    TUpDown* for_litr_impulse_2_UpDown = nullptr;
-
-    // Pressure sensors.
-    QCheckBox* is_p_CheckBox = nullptr;
-    QGroupBox* p_GroupBox = nullptr;
-    QLabel* Label18 = nullptr;
-    QComboBox* max_p_ComboBox = nullptr;
-    QLabel* Label45 = nullptr;
-    QLabel* Label12 = nullptr;
-    QCheckBox* d_p_on_1_CheckBox = nullptr;
-    QCheckBox* d_p_on_2_CheckBox = nullptr;
-    QCheckBox* d_p_own_CheckBox = nullptr;
-    QGroupBox* p_diap_GroupBox9 = nullptr;
-    QRadioButton* d_p_diap_1_RadioButton = nullptr;
-    QRadioButton* d_p_diap_2_RadioButton = nullptr;
-    QRadioButton* d_p_diap_3_RadioButton = nullptr;
-
-    // The pipes.
-    QGroupBox* GroupBox10 = nullptr;
-
 private:
-    void BuildFlowSensors(QWidget* parent);
-    void BuildPressure(QWidget* parent);
-    void BuildPipes(QWidget* parent);
+    QGroupBox* BuildFlowSensors();
+    QGroupBox* BuildPressure();
+    QGroupBox* BuildPipes();
 
     bool TwoChannel() const { return !kSystemTypes[type_].one_channel; }
     // A pressure sensor may sit on the return pipe.
@@ -107,13 +75,27 @@ private:
     // Enabled as far as the page decides: the page itself may be hidden or disabled.
     bool Enabled(const QWidget* widget) const;
 
-    static void SetEnabled(const std::vector<QWidget*>& widgets, bool on);
-
     Dialogs& dialogs_;
     int type_ = 0;
+
+    // Flow sensors: electromagnetic ones, or impulse meters of other makers with the litres per
+    // impulse of each flow channel.
+    TSensorChoice sensors_{};
+    QLineEdit* litres1_ = nullptr;
+    QLineEdit* litres2_ = nullptr;
+    std::vector<QWidget*> litres_labels_;        // the litres' heading over the channels
+    std::vector<QWidget*> channel1_, channel2_;  // litres per impulse: edit, arrows, label
+
+    // Pressure sensors: delivered on the supply and return pipes, or the customer's own with their
+    // output signal.
+    QCheckBox* pressure_ = nullptr;
+    QComboBox* max_pressure_ = nullptr;
+    std::vector<QWidget*> pressure_labels_;
+    QCheckBox* supply_sensor_ = nullptr;
+    QCheckBox* return_sensor_ = nullptr;
+    QCheckBox* own_sensors_ = nullptr;
+    std::array<QRadioButton*, 3> signal_{};  // 4-20, 0-5 and 0-20 mA
+
     TPipeGroup* supply_ = nullptr;
     TPipeGroup* return_ = nullptr;
-    // Controls that the rules enable or disable together.
-    std::vector<QWidget*> channel1_, channel2_;  // litres per impulse: edit, arrows, label
-    std::vector<QWidget*> signal_;               // the output signal radios
 };

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "common/decimal.h"
+#include "ui/setenabled.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/pipegroup.h"
 
@@ -37,9 +38,9 @@ void TMeasurementPage::ResetPage(int typeIndex) {
     const bool two = TwoChannel();
 
     // The electromagnetic sensors' rule gives the flow sensors their reset state.
-    el_mag_dr_RadioButton->setChecked(true);
+    sensors_.elMag->setChecked(true);
     ElMagToggled(true);
-    SetEnabled({impulse_dr_RadioButton, Label17}, kSystemTypes[type_].impulse_allowed);
+    SetEnabled({sensors_.impulse, sensors_.makers}, kSystemTypes[type_].impulse_allowed);
     for (TPipeGroup* pipe : {supply_, return_}) {
         pipe->SetReverse(Reverse());
     }
@@ -48,14 +49,15 @@ void TMeasurementPage::ResetPage(int typeIndex) {
     return_->SetListsEnabled(two);
     return_->SetOwnLabelsEnabled(two);
 
-    is_p_CheckBox->setChecked(false);
-    max_p_ComboBox->setCurrentIndex(max_p_ComboBox->findText(kDefaultPressure));
-    SetEnabled({max_p_ComboBox, Label12, Label18, Label45}, false);
-    d_p_on_1_CheckBox->setChecked(true);
-    d_p_on_2_CheckBox->setChecked(two);
-    d_p_own_CheckBox->setChecked(false);
-    SetEnabled({d_p_on_1_CheckBox, d_p_on_2_CheckBox, d_p_own_CheckBox}, false);
-    d_p_diap_1_RadioButton->setChecked(true);
+    pressure_->setChecked(false);
+    max_pressure_->setCurrentIndex(max_pressure_->findText(kDefaultPressure));
+    max_pressure_->setEnabled(false);
+    SetEnabled(pressure_labels_, false);
+    supply_sensor_->setChecked(true);
+    return_sensor_->setChecked(two);
+    own_sensors_->setChecked(false);
+    SetEnabled({supply_sensor_, return_sensor_, own_sensors_}, false);
+    signal_[0]->setChecked(true);
     SetEnabled(signal_, false);
 }
 
@@ -66,9 +68,9 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
 
     // 1. Flow sensors.
     if (impulse) {
-        impulse_dr_RadioButton->setChecked(true);
+        sensors_.impulse->setChecked(true);
     } else {
-        el_mag_dr_RadioButton->setChecked(true);
+        sensors_.elMag->setChecked(true);
     }
     supply_->SetListsEnabled(!impulse);
     return_->SetListsEnabled(!impulse);
@@ -78,9 +80,9 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     // to the edit's length.
     const bool channel1 = impulse && r.litr_impulse_1_on;
     const bool channel2 = impulse && TwoChannel() && r.litr_impulse_2_on;
-    litr_impulse_1_Edit->setText(channel1 ? r.litr_impulse_1 : u"0"_s);
+    litres1_->setText(channel1 ? r.litr_impulse_1 : u"0"_s);
     SetEnabled(channel1_, channel1);
-    litr_impulse_2_Edit->setText(channel2 ? r.litr_impulse_2 : u"0"_s);
+    litres2_->setText(channel2 ? r.litr_impulse_2 : u"0"_s);
     SetEnabled(channel2_, channel2);
 
     // 3.-6. The pipes; with impulse meters they stay as the impulse rule left them.
@@ -104,51 +106,49 @@ void TMeasurementPage::ShowRecord(const TSystemParams& r) {
     if (!r.is_p) {
         return;
     }
-    is_p_CheckBox->setChecked(true);
+    pressure_->setChecked(true);
     // A pressure that is not in the list (empty, or from a file) shows the default one.
-    SelectLastEqual(max_p_ComboBox, kPressures.contains(r.max_p) ? r.max_p : kDefaultPressure);
-    max_p_ComboBox->setEnabled(true);
-    d_p_own_CheckBox->setEnabled(false);
-    d_p_on_1_CheckBox->setChecked(r.d_p_on_1);
-    d_p_on_1_CheckBox->setEnabled(true);
-    d_p_on_2_CheckBox->setEnabled(false);
-    SetEnabled({Label12, Label18, Label45}, true);
+    SelectLastEqual(max_pressure_, kPressures.contains(r.max_p) ? r.max_p : kDefaultPressure);
+    max_pressure_->setEnabled(true);
+    own_sensors_->setEnabled(false);
+    supply_sensor_->setChecked(r.d_p_on_1);
+    supply_sensor_->setEnabled(true);
+    return_sensor_->setEnabled(false);
+    SetEnabled(pressure_labels_, true);
     if (ReturnAllowed()) {
-        d_p_on_2_CheckBox->setChecked(r.d_p_on_2);
-        d_p_on_2_CheckBox->setEnabled(true);
+        return_sensor_->setChecked(r.d_p_on_2);
+        return_sensor_->setEnabled(true);
     }
     // The customer's own sensors exclude delivered ones.
-    const bool delivered = d_p_on_1_CheckBox->isChecked() || d_p_on_2_CheckBox->isChecked();
+    const bool delivered = supply_sensor_->isChecked() || return_sensor_->isChecked();
     if (delivered) {
-        d_p_own_CheckBox->setEnabled(false);
+        own_sensors_->setEnabled(false);
     }
-    d_p_own_CheckBox->setChecked(r.d_p_own && !delivered);
-    if (d_p_own_CheckBox->isChecked()) {
+    own_sensors_->setChecked(r.d_p_own && !delivered);
+    if (own_sensors_->isChecked()) {
         SetEnabled(signal_, true);
     }
-    const std::array<QRadioButton*, 3> signal = {d_p_diap_1_RadioButton, d_p_diap_2_RadioButton,
-                                                 d_p_diap_3_RadioButton};
     if (r.d_p_diap >= 1 && r.d_p_diap <= 3) {
-        signal[r.d_p_diap - 1]->setChecked(true);
+        signal_[r.d_p_diap - 1]->setChecked(true);
     }
 }
 
 void TMeasurementPage::StoreInto(TSystemParams& r) const {
     const TSystemType& type = kSystemTypes[type_];
     r.filled = true;
-    r.impulse_dr = !el_mag_dr_RadioButton->isChecked();
-    if (Enabled(litr_impulse_1_Edit)) {
+    r.impulse_dr = !sensors_.elMag->isChecked();
+    if (Enabled(litres1_)) {
         r.litr_impulse_1_on = true;
-        r.litr_impulse_1 = litr_impulse_1_Edit->text();
+        r.litr_impulse_1 = litres1_->text();
     }
-    if (Enabled(litr_impulse_2_Edit)) {
+    if (Enabled(litres2_)) {
         r.litr_impulse_2_on = true;
-        r.litr_impulse_2 = litr_impulse_2_Edit->text();
+        r.litr_impulse_2 = litres2_->text();
     }
     r.one_channel = type.one_channel;
     r.t_cold_used = type.t_cold_used;
     r.t_2_without_d_r = type.t_2_without_d_r;
-    if (el_mag_dr_RadioButton->isChecked()) {
+    if (sensors_.elMag->isChecked()) {
         supply_->Store(r.diam_t_1, r.diap_1, r.another_diap_1, r.another_diap_min_1, r.another_diap_max_1);
         if (return_->Offered(this)) {
             return_->Store(r.diam_t_2, r.diap_2, r.another_diap_2, r.another_diap_min_2,
@@ -157,15 +157,12 @@ void TMeasurementPage::StoreInto(TSystemParams& r) const {
             r.one_channel = true;
         }
     }
-    r.is_p = is_p_CheckBox->isChecked();
-    r.max_p = max_p_ComboBox->currentText();
-    r.d_p_on_1 = d_p_on_1_CheckBox->isChecked();
-    r.d_p_on_2 = d_p_on_2_CheckBox->isChecked();
-    r.d_p_own = d_p_own_CheckBox->isChecked();
-    r.d_p_diap = d_p_diap_1_RadioButton->isChecked()   ? 1
-                 : d_p_diap_2_RadioButton->isChecked() ? 2
-                 : d_p_diap_3_RadioButton->isChecked() ? 3
-                                                       : 0;
+    r.is_p = pressure_->isChecked();
+    r.max_p = max_pressure_->currentText();
+    r.d_p_on_1 = supply_sensor_->isChecked();
+    r.d_p_on_2 = return_sensor_->isChecked();
+    r.d_p_own = own_sensors_->isChecked();
+    r.d_p_diap = signal_[0]->isChecked() ? 1 : signal_[1]->isChecked() ? 2 : signal_[2]->isChecked() ? 3 : 0;
 }
 
 // ---- Leaving forward ----
@@ -173,24 +170,23 @@ void TMeasurementPage::StoreInto(TSystemParams& r) const {
 PageCheckResult TMeasurementPage::RunChecks() {
     const TPipeChecks supply = supply_->Checks(this);
     const TPipeChecks back = return_->Checks(this);
-    return RunPageChecks(
-        dialogs_, this,
-        {
-            {1, Enabled(litr_impulse_1_Edit), IsMissing(litr_impulse_1_Edit->text()), litr_impulse_1_Edit,
-             u"Не указано количество литров на импульс для подающего трубопровода."},
-            {2, Enabled(litr_impulse_2_Edit), IsMissing(litr_impulse_2_Edit->text()), litr_impulse_2_Edit,
-             u"Не указано количество литров на импульс для обратного трубопровода."},
-            supply.diameter,
-            back.diameter,
-            supply.range,
-            back.range,
-            supply.ownMin,
-            supply.ownMax,
-            back.ownMin,
-            back.ownMax,
-            back.reversed,
-            supply.reversed,
-        });
+    return RunPageChecks(dialogs_, this,
+                         {
+                             {1, Enabled(litres1_), IsMissing(litres1_->text()), litres1_,
+                              u"Не указано количество литров на импульс для подающего трубопровода."},
+                             {2, Enabled(litres2_), IsMissing(litres2_->text()), litres2_,
+                              u"Не указано количество литров на импульс для обратного трубопровода."},
+                             supply.diameter,
+                             back.diameter,
+                             supply.range,
+                             back.range,
+                             supply.ownMin,
+                             supply.ownMax,
+                             back.ownMin,
+                             back.ownMax,
+                             back.reversed,
+                             supply.reversed,
+                         });
 }
 
 int TMeasurementPage::SupplyDiameter() const {

@@ -4,18 +4,8 @@
 #include <QSizePolicy>
 #include <QWidget>
 #include <initializer_list>
-#include <utility>
-
-#include "ui/named.h"
 
 // Small helpers for the dense layouts of the wizard pages.
-
-// Creates a named control into a page member: Make(Label17, "Label17", text, parent).
-template <typename T, typename... Args>
-T* Make(T*& member, const char* name, Args&&... args) {
-    member = Named(new T(std::forward<Args>(args)...), name);
-    return member;
-}
 
 // A row of controls packed to the left.
 inline QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, int spacing = 4) {

@@ -12,6 +12,7 @@
 #include "order/order.h"
 #include "ui/dialogs.h"
 #include "ui/named.h"
+#include "ui/setenabled.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/pagelayout.h"
@@ -81,38 +82,28 @@ const PipeFacts& FactsOf(PipeRole pipe) {
     return kPipes[static_cast<std::size_t>(pipe)];
 }
 
-QLabel* Label(const QString& text, const char* name, QWidget* parent) {
-    return Named(new QLabel(text, parent), name);
-}
-
-void SetEnabled(const std::vector<QWidget*>& widgets, bool enabled) {
-    for (QWidget* widget : widgets) {
-        widget->setEnabled(enabled);
-    }
-}
-
 }  // namespace
 
 TPipeGroup::TPipeGroup(PipeRole pipe, Dialogs& dialogs, QWidget* parent)
     : QGroupBox(QString::fromUtf16(FactsOf(pipe).title), parent), pipe_(pipe), dialogs_(dialogs) {
     const PipeNames& n = FactsOf(pipe).names;
     Named(this, n.group);
-    QLabel* diameterLabel = Label(u"диаметр трубопровода"_s, n.diameterLabel, this);
+    QLabel* diameterLabel = Named(new QLabel(u"диаметр трубопровода"_s, this), n.diameterLabel);
     diameter_ = Named(new TDropDownComboBox(this), n.diameter);
     diameter_->addItems(DiameterItems());
     diameter_->setMinimumContentsLength(3);
-    QLabel* mm = Label(u"мм"_s, n.mm, this);
+    QLabel* mm = Named(new QLabel(u"мм"_s, this), n.mm);
     auto* words = new QVBoxLayout;
     words->setSpacing(0);
-    QLabel* standard = Label(u"стандартный"_s, n.standard, this);
-    QLabel* change = Label(u"диапазон изменения"_s, n.change, this);
-    QLabel* units = Label(u"расхода (м3/час)"_s, n.units, this);
+    QLabel* standard = Named(new QLabel(u"стандартный"_s, this), n.standard);
+    QLabel* change = Named(new QLabel(u"диапазон изменения"_s, this), n.change);
+    QLabel* units = Named(new QLabel(u"расхода (м3/час)"_s, this), n.units);
     for (QLabel* word : {standard, change, units}) {
         words->addWidget(word);
     }
     // "min" and "max" stand above the two numbers of the range rows.
-    QLabel* min = Label(u"min"_s, n.min, this);
-    QLabel* max = Label(u"max"_s, n.max, this);
+    QLabel* min = Named(new QLabel(u"min"_s, this), n.min);
+    QLabel* max = Named(new QLabel(u"max"_s, this), n.max);
     auto* ends = new QHBoxLayout;
     ends->setSpacing(0);
     ends->addSpacing(30);
@@ -123,11 +114,12 @@ TPipeGroup::TPipeGroup(PipeRole pipe, Dialogs& dialogs, QWidget* parent)
     range_ = Named(new TDropDownComboBox(this), n.range);
     range_->setMinimumContentsLength(15);
 
-    QLabel* own = Label(n.ownUnit ? u"другой диапазон"_s : u"другой диапазон (м3/час)"_s, n.own, this);
-    QLabel* ownUnit = n.ownUnit ? Label(u"(м3/час)"_s, n.ownUnit, this) : nullptr;
-    QLabel* ownMinLabel = Label(u"min"_s, n.ownMinLabel, this);
+    QLabel* own =
+        Named(new QLabel(n.ownUnit ? u"другой диапазон"_s : u"другой диапазон (м3/час)"_s, this), n.own);
+    QLabel* ownUnit = n.ownUnit ? Named(new QLabel(u"(м3/час)"_s, this), n.ownUnit) : nullptr;
+    QLabel* ownMinLabel = Named(new QLabel(u"min"_s, this), n.ownMinLabel);
     ownMin_ = Named(new QLineEdit(this), n.ownMin);
-    QLabel* ownMaxLabel = Label(u"max"_s, n.ownMaxLabel, this);
+    QLabel* ownMaxLabel = Named(new QLabel(u"max"_s, this), n.ownMaxLabel);
     ownMax_ = Named(new QLineEdit(this), n.ownMax);
     for (QLineEdit* edit : {ownMin_, ownMax_}) {
         edit->setMaxLength(kShortTextCapacity);  // the record keeps three characters

@@ -80,12 +80,10 @@ TProductsPage::TProductsPage(QWidget* parent)
         auto* label = Named(new QLabel(QString::fromUtf16(product.description), group), product.label);
         label->setWordWrap(true);
         label->setFont(rowFont);
-        auto* edit = new QLineEdit(kZero, group);
-        edit->setObjectName(u"Edit%1"_s.arg(i + 1));
+        auto* edit = Named(new QLineEdit(kZero, group), u"Edit%1"_s.arg(i + 1));
         edit->setFixedWidth(40);
         label->setBuddy(edit);
-        auto* arrows = new TUpDown(group);
-        arrows->setObjectName(u"UpDown%1"_s.arg(i + 12));
+        auto* arrows = Named(new TUpDown(group), u"UpDown%1"_s.arg(i + 12));
         arrows->AttachTo(edit);
         connect(arrows, &TUpDown::clicked, this, [this, i](bool up) { UpDownClick(i, up); });
         auto* unit = new QLabel(QString::fromUtf16(product.unit), group);

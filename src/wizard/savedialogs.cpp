@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 TSaveFullForm::TSaveFullForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(u"SaveFullForm"_s);
+    Named(this, "SaveFullForm");
     setWindowTitle(u"Сохранение"_s);
     setModal(true);
     Label1 = Named(

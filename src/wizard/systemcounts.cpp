@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "order/systemtypes.h"
-
 namespace {
 
 using Systems = std::array<TSystemParams, kMaxSystems>;
@@ -92,28 +90,4 @@ TSystemCounts TypedCountTargets(const TSystemCounts& applied, const TTypedCounts
         }
     }
     return targets;
-}
-
-std::array<QString, kMaxSystems> BuildSystemCaptions(const TSystemCounts& counts) {
-    std::array<QString, kMaxSystems> captions;
-    int next = 0;
-    for (int k = 0; k < kTypeCount; ++k) {
-        if (counts[k] < 1 || counts[k] > kMaxTypeCount) {
-            continue;
-        }
-        const int end = std::min(next + counts[k], kMaxSystems);
-        std::fill(captions.begin() + next, captions.begin() + end,
-                  QString::fromUtf16(kSystemTypes[k].caption));
-        next = end;
-    }
-    return captions;
-}
-
-int TypeIndexOfCaption(const QString& caption) {
-    for (int k = 0; k < kTypeCount; ++k) {
-        if (caption == QString::fromUtf16(kSystemTypes[k].caption)) {
-            return k;
-        }
-    }
-    return -1;
 }

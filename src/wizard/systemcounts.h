@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <optional>
 
@@ -29,10 +28,3 @@ TSystemCounts CountsWithinLimits(const TSystemCounts& counts);
 // each lowered to what still fits beside the others: typing never takes another type's systems.
 using TTypedCounts = std::array<std::optional<qint32>, kTypeCount>;
 TSystemCounts TypedCountTargets(const TSystemCounts& applied, const TTypedCounts& typed);
-
-// The type caption of every system, in system order; entries beyond the systems are empty. A count
-// outside 1..15 contributes nothing, and no more than 15 entries are ever filled.
-std::array<QString, kMaxSystems> BuildSystemCaptions(const TSystemCounts& counts);
-
-// The type whose caption this is, or -1.
-int TypeIndexOfCaption(const QString& caption);

@@ -40,17 +40,15 @@ TSystemsPage::TSystemsPage(Dialogs& dialogs, TOrder& order, QWidget* parent)
     rows->setHorizontalSpacing(4);
     for (int k = 0; k < kTypeCount; ++k) {
         const QString code = QLatin1StringView(kSystemTypes[k].code);
-        auto* label = new QLabel(QString::fromUtf16(kSystemTypes[k].caption), counts);
-        label->setObjectName(code + u"Label"_s);
+        auto* label =
+            Named(new QLabel(QString::fromUtf16(kSystemTypes[k].caption), counts), code + u"Label"_s);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        auto* edit = new QLineEdit(u"0"_s, counts);
-        edit->setObjectName(code + u"Edit"_s);
+        auto* edit = Named(new QLineEdit(u"0"_s, counts), code + u"Edit"_s);
         edit->setFixedWidth(36);
         edit->setAlignment(Qt::AlignRight);
         label->setBuddy(edit);
-        auto* arrows = new TUpDown(counts);
-        arrows->setObjectName(u"UpDown%1"_s.arg(k + 1));
+        auto* arrows = Named(new TUpDown(counts), u"UpDown%1"_s.arg(k + 1));
         arrows->AttachTo(edit);
         count_edits_[k] = edit;
         rows->addWidget(label, k, 0);

@@ -18,10 +18,12 @@
 #include "order/systemtypes.h"
 #include "ui/dialogs.h"
 #include "ui/named.h"
+#include "ui/setenabled.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/pipegroup.h"
 #include "wizard/schemepictures.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/updown.h"
 
 using namespace Qt::StringLiterals;
@@ -38,12 +40,6 @@ constexpr int kMaxLitresPerImpulse = 200;  // the arrows stop here
 // Every 32-bit value fits, so a stored value is never cut when shown; longer input cannot reach
 // the record either, since the reading saturates.
 const int kLitresTextLength = int(QString::number(std::numeric_limits<qint32>::min()).size());
-
-void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
-    for (QWidget* widget : widgets) {
-        widget->setEnabled(enabled);
-    }
-}
 
 // Selects the last entry equal to `text`; nothing when there is none or the text is empty.
 void SelectText(QComboBox* box, const QString& text) {
@@ -86,8 +82,9 @@ TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent)
     Picture()->setAlignment(Qt::AlignCenter);
     auto* left = new QVBoxLayout;
     left->addWidget(picture);
-    left->addWidget(BuildTemperature());
-    GroupBox8->setFixedWidth(picture->sizeHint().width());
+    QGroupBox* temperature = BuildTemperature();
+    left->addWidget(temperature);
+    temperature->setFixedWidth(picture->sizeHint().width());
     left->addStretch();
 
     QWidget* heading = MakeHeadingArea();
@@ -108,141 +105,131 @@ TTemperaturePage::TTemperaturePage(Dialogs& dialogs, QWidget* parent)
     Connect();
     // The form starts in the reset state, with the cold-water choice offered.
     ResetPage(-1, QString());
-    SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, true);
+    SetEnabled(cold_choice_, true);
 }
 
 QGroupBox* TTemperaturePage::BuildTemperature() {
-    GroupBox8 = Named(new QGroupBox(u"Измерение температуры"_s, this), "GroupBox8");
-    length_term_Label =
-        WrappedLabel(Named(new QLabel(u"Длина подключаемых термопреобразователей сопротивления"_s, GroupBox8),
-                           "length_term_Label"));
-    length_term_ComboBox = List(Named(new QComboBox(GroupBox8), "length_term_ComboBox"), kLengths, 60);
-    length_term_unit_Label = Named(new QLabel(u"мм"_s, GroupBox8), "length_term_unit_Label");
-    Label38 = WrappedLabel(
-        Named(new QLabel(u"Температура холодной воды используемая в вычислениях"_s, GroupBox8), "Label38"));
-    temperature_const_RadioButton =
-        Named(new QRadioButton(u"константа"_s, GroupBox8), "temperature_const_RadioButton");
-    temperature_var_RadioButton =
-        Named(new QRadioButton(u"измеренное значение"_s, GroupBox8), "temperature_var_RadioButton");
-    Label21 = WrappedLabel(Named(
-        new QLabel(u"Длина подключаемых термопреобразователей сопротивления для холодной воды"_s, GroupBox8),
-        "Label21"));
-    length_term_cold_ComboBox = List(Named(new QComboBox(GroupBox8), "length_term_cold_ComboBox"), {}, 60);
-    Label35 = Named(new QLabel(u"мм"_s, GroupBox8), "Label35");
+    auto* g = Named(new QGroupBox(u"Измерение температуры"_s, this), "GroupBox8");
+    auto* lengthLabel = WrappedLabel(Named(
+        new QLabel(u"Длина подключаемых термопреобразователей сопротивления"_s, g), "length_term_Label"));
+    length_ = List(Named(new QComboBox(g), "length_term_ComboBox"), kLengths, 60);
+    auto* lengthUnit = Named(new QLabel(u"мм"_s, g), "length_term_unit_Label");
+    auto* coldLabel = WrappedLabel(
+        Named(new QLabel(u"Температура холодной воды используемая в вычислениях"_s, g), "Label38"));
+    constant_cold_ = Named(new QRadioButton(u"константа"_s, g), "temperature_const_RadioButton");
+    measured_cold_ = Named(new QRadioButton(u"измеренное значение"_s, g), "temperature_var_RadioButton");
+    auto* coldLengthLabel = WrappedLabel(
+        Named(new QLabel(u"Длина подключаемых термопреобразователей сопротивления для холодной воды"_s, g),
+              "Label21"));
+    cold_length_ = List(Named(new QComboBox(g), "length_term_cold_ComboBox"), {}, 60);
+    auto* coldLengthUnit = Named(new QLabel(u"мм"_s, g), "Label35");
+    cold_choice_ = {coldLabel, constant_cold_, measured_cold_};
+    cold_length_row_ = {coldLengthLabel, cold_length_, coldLengthUnit};
 
     auto* cold = new QButtonGroup(this);
-    cold->addButton(temperature_const_RadioButton);
-    cold->addButton(temperature_var_RadioButton);
+    cold->addButton(constant_cold_);
+    cold->addButton(measured_cold_);
 
-    auto* layout = new QVBoxLayout(GroupBox8);
+    auto* layout = new QVBoxLayout(g);
     layout->setSpacing(3);
-    auto* length = Row({length_term_Label, length_term_ComboBox, length_term_unit_Label}, false);
+    auto* length = Row({lengthLabel, length_, lengthUnit}, false);
     length->setStretch(0, 1);
     layout->addLayout(length);
-    layout->addWidget(Label38);
-    layout->addLayout(Row({temperature_const_RadioButton, temperature_var_RadioButton}));
-    auto* coldLength = Row({Label21, length_term_cold_ComboBox, Label35}, false);
+    layout->addWidget(coldLabel);
+    layout->addLayout(Row({constant_cold_, measured_cold_}));
+    auto* coldLength = Row({coldLengthLabel, cold_length_, coldLengthUnit}, false);
     coldLength->setStretch(0, 1);
     layout->addLayout(coldLength);
-    return GroupBox8;
+    return g;
 }
 
 QGroupBox* TTemperaturePage::BuildChannel() {
-    GroupBox19 = Named(new QGroupBox(this), "GroupBox19");
-    dop_channel_CheckBox =
-        Named(new QCheckBox(u"Требуется дополнительный канал расхода(например подпитка):"_s, GroupBox19),
-              "dop_channel_CheckBox");
-    dop_channel_GroupBox = Named(new QGroupBox(GroupBox19), "dop_channel_GroupBox");
-    dop_channel_GroupBox->setFlat(true);
+    auto* g = Named(new QGroupBox(this), "GroupBox19");
+    channel_ticked_ = Named(new QCheckBox(u"Требуется дополнительный канал расхода(например подпитка):"_s, g),
+                            "dop_channel_CheckBox");
+    channel_ = Named(new QGroupBox(g), "dop_channel_GroupBox");
+    channel_->setFlat(true);
 
-    kind_dop_channel_1_RadioButton =
-        Named(new QRadioButton(u"Подпитка"_s, dop_channel_GroupBox), "kind_dop_channel_1_RadioButton");
-    kind_dop_channel_2_RadioButton =
-        Named(new QRadioButton(u"ГВС"_s, dop_channel_GroupBox), "kind_dop_channel_2_RadioButton");
-    kind_dop_channel_3_RadioButton =
-        Named(new QRadioButton(u"Расход"_s, dop_channel_GroupBox), "kind_dop_channel_3_RadioButton");
+    kinds_ = {Named(new QRadioButton(u"Подпитка"_s, channel_), "kind_dop_channel_1_RadioButton"),
+              Named(new QRadioButton(u"ГВС"_s, channel_), "kind_dop_channel_2_RadioButton"),
+              Named(new QRadioButton(u"Расход"_s, channel_), "kind_dop_channel_3_RadioButton")};
     auto* kinds = new QButtonGroup(this);
-    for (QRadioButton* radio :
-         {kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}) {
+    for (QRadioButton* radio : kinds_) {
         kinds->addButton(radio);
     }
 
-    GroupBox21 = Named(new QGroupBox(u"Измерение расхода"_s, dop_channel_GroupBox), "GroupBox21");
-    mass_RadioButton = Named(new QRadioButton(u"масса(тонны)"_s, GroupBox21), "mass_RadioButton");
-    volume_RadioButton = Named(new QRadioButton(u"объем (м3)"_s, GroupBox21), "volume_RadioButton");
+    auto* flowBox = Named(new QGroupBox(u"Измерение расхода"_s, channel_), "GroupBox21");
+    mass_ = Named(new QRadioButton(u"масса(тонны)"_s, flowBox), "mass_RadioButton");
+    volume_ = Named(new QRadioButton(u"объем (м3)"_s, flowBox), "volume_RadioButton");
     auto* measures = new QButtonGroup(this);
-    measures->addButton(mass_RadioButton);
-    measures->addButton(volume_RadioButton);
-    GroupBox22 = Named(new QGroupBox(u"Измерение температуры"_s, GroupBox21), "GroupBox22");
-    Label82 = WrappedLabel(Named(
-        new QLabel(u"Длина подключаемых термопреобразователей сопротивления"_s, GroupBox22), "Label82"));
-    length_term_dop_ComboBox =
-        List(Named(new QComboBox(GroupBox22), "length_term_dop_ComboBox"), kLengths, 60);
-    Label81 = Named(new QLabel(u"мм"_s, GroupBox22), "Label81");
-    auto* thermometer = new QHBoxLayout(GroupBox22);
+    measures->addButton(mass_);
+    measures->addButton(volume_);
+    auto* thermometerBox = Named(new QGroupBox(u"Измерение температуры"_s, flowBox), "GroupBox22");
+    auto* lengthLabel = WrappedLabel(Named(
+        new QLabel(u"Длина подключаемых термопреобразователей сопротивления"_s, thermometerBox), "Label82"));
+    channel_length_ = List(Named(new QComboBox(thermometerBox), "length_term_dop_ComboBox"), kLengths, 60);
+    auto* lengthUnit = Named(new QLabel(u"мм"_s, thermometerBox), "Label81");
+    channel_length_row_ = {lengthLabel, channel_length_, lengthUnit};
+    auto* thermometer = new QHBoxLayout(thermometerBox);
     thermometer->setContentsMargins(6, 2, 6, 4);
-    thermometer->addWidget(Label82, 1);
-    thermometer->addWidget(length_term_dop_ComboBox);
-    thermometer->addWidget(Label81);
+    thermometer->addWidget(lengthLabel, 1);
+    thermometer->addWidget(channel_length_);
+    thermometer->addWidget(lengthUnit);
     auto* massChoice = new QVBoxLayout;
-    massChoice->addWidget(mass_RadioButton);
-    massChoice->addWidget(volume_RadioButton);
-    auto* flow = new QHBoxLayout(GroupBox21);
+    massChoice->addWidget(mass_);
+    massChoice->addWidget(volume_);
+    auto* flow = new QHBoxLayout(flowBox);
     flow->setContentsMargins(6, 2, 6, 4);
     flow->addLayout(massChoice);
-    flow->addWidget(GroupBox22, 1);
+    flow->addWidget(thermometerBox, 1);
 
-    auto* channel = new QVBoxLayout(dop_channel_GroupBox);
+    auto* channel = new QVBoxLayout(channel_);
     channel->setContentsMargins(0, 0, 0, 0);
     channel->setSpacing(3);
-    channel->addLayout(Row(
-        {kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}));
-    channel->addWidget(GroupBox21);
+    channel->addLayout(Row({kinds_[0], kinds_[1], kinds_[2]}));
+    channel->addWidget(flowBox);
     channel->addWidget(BuildSensors());
 
-    auto* layout = new QVBoxLayout(GroupBox19);
+    auto* layout = new QVBoxLayout(g);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(3);
-    layout->addWidget(dop_channel_CheckBox);
-    layout->addWidget(dop_channel_GroupBox);
-    return GroupBox19;
+    layout->addWidget(channel_ticked_);
+    layout->addWidget(channel_);
+    return g;
 }
 
 QGroupBox* TTemperaturePage::BuildSensors() {
-    GroupBox23 = Named(new QGroupBox(u"Подключаемые датчики расхода"_s, dop_channel_GroupBox), "GroupBox23");
-    el_mag_d_r_dop_RadioButton =
-        Named(new QRadioButton(u"Используются электромагнитные датчики расхода"_s, GroupBox23),
-              "el_mag_d_r_dop_RadioButton");
-    impulse_d_r_dop_RadioButton =
-        Named(new QRadioButton(u"Используются импульсные расходомеры сторонних"_s, GroupBox23),
-              "impulse_d_r_dop_RadioButton");
-    impulse_maker_Label = Named(new QLabel(u"производителей"_s, GroupBox23), "impulse_maker_Label");
+    sensors_ = MakeSensorChoice({"GroupBox23", "el_mag_d_r_dop_RadioButton", "impulse_d_r_dop_RadioButton",
+                                 "impulse_maker_Label", "Label83"},
+                                channel_);
+    QGroupBox* g = sensors_.box;
     auto* sensors = new QButtonGroup(this);
-    sensors->addButton(el_mag_d_r_dop_RadioButton);
-    sensors->addButton(impulse_d_r_dop_RadioButton);
-    Label83 = Named(new QLabel(u"Нормированное количество литров на один импульс"_s, GroupBox23), "Label83");
-    litr_impulse_dop_Edit = Named(new QLineEdit(GroupBox23), "litr_impulse_dop_Edit");
-    litr_impulse_dop_Edit->setMaxLength(kLitresTextLength);
-    litr_impulse_dop_Edit->setFixedWidth(60);
-    litr_impulse_dop_UpDown = Named(new TUpDown(GroupBox23), "litr_impulse_dop_UpDown");
-    litr_impulse_dop_UpDown->AttachTo(litr_impulse_dop_Edit);
+    sensors->addButton(sensors_.elMag);
+    sensors->addButton(sensors_.impulse);
+    litres_ = Named(new QLineEdit(g), "litr_impulse_dop_Edit");
+    litres_->setMaxLength(kLitresTextLength);
+    litres_->setFixedWidth(60);
+    auto* arrows = Named(new TUpDown(g), "litr_impulse_dop_UpDown");
+    arrows->AttachTo(litres_);
+    connect(arrows, &TUpDown::clicked, this,
+            [this](bool up) { StepText(litres_, up, kMaxLitresPerImpulse, WriteBack::Always); });
+    litres_row_ = {sensors_.litres, litres_, arrows};
 
-    auto* litres = Row({Label83, litr_impulse_dop_Edit, litr_impulse_dop_UpDown});
+    auto* litres = Row({sensors_.litres, litres_, arrows});
     litres->setSpacing(2);
-    auto* layout = new QVBoxLayout(GroupBox23);
+    auto* layout = new QVBoxLayout(g);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(2);
-    layout->addWidget(el_mag_d_r_dop_RadioButton);
-    layout->addWidget(impulse_d_r_dop_RadioButton);
+    layout->addWidget(sensors_.elMag);
+    layout->addWidget(sensors_.impulse);
     // The second line of the impulse choice, under the radio's text.
-    impulse_maker_Label->setIndent(
-        impulse_d_r_dop_RadioButton->sizeHint().width() -
-        impulse_d_r_dop_RadioButton->fontMetrics().horizontalAdvance(impulse_d_r_dop_RadioButton->text()));
-    layout->addWidget(impulse_maker_Label);
+    sensors_.makers->setIndent(sensors_.impulse->sizeHint().width() -
+                               sensors_.impulse->fontMetrics().horizontalAdvance(sensors_.impulse->text()));
+    layout->addWidget(sensors_.makers);
     layout->addLayout(litres);
-    pipe_ = new TPipeGroup(PipeRole::Channel, dialogs_, GroupBox23);
+    pipe_ = new TPipeGroup(PipeRole::Channel, dialogs_, g);
     layout->addWidget(pipe_);
-    return GroupBox23;
+    return g;
 }
 
 void TTemperaturePage::Connect() {
@@ -253,56 +240,53 @@ void TTemperaturePage::Connect() {
             }
         });
     };
-    onSelected(temperature_const_RadioButton, [this] { SetColdChoice(false); });
-    onSelected(temperature_var_RadioButton, [this] { SetColdChoice(true); });
-    connect(dop_channel_CheckBox, &QCheckBox::toggled, dop_channel_GroupBox, &QWidget::setVisible);
-    onSelected(kind_dop_channel_1_RadioButton, [this] {
-        mass_RadioButton->setChecked(true);
+    onSelected(constant_cold_, [this] { SetColdChoice(false); });
+    onSelected(measured_cold_, [this] { SetColdChoice(true); });
+    connect(channel_ticked_, &QCheckBox::toggled, channel_, &QWidget::setVisible);
+    onSelected(kinds_[0], [this] {
+        mass_->setChecked(true);
         SetThermometerDopEnabled(true);
     });
-    for (QRadioButton* radio : {kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton}) {
+    for (QRadioButton* radio : {kinds_[1], kinds_[2]}) {
         onSelected(radio, [this] {
-            volume_RadioButton->setChecked(true);
+            volume_->setChecked(true);
             SetThermometerDopEnabled(false);
         });
     }
-    onSelected(mass_RadioButton, [this] { SetThermometerDopEnabled(true); });
-    onSelected(volume_RadioButton, [this] { SetThermometerDopEnabled(false); });
-    onSelected(impulse_d_r_dop_RadioButton, [this] { SetImpulseDop(true); });
-    onSelected(el_mag_d_r_dop_RadioButton, [this] { SetImpulseDop(false); });
-    connect(litr_impulse_dop_UpDown, &TUpDown::clicked, this, [this](bool up) {
-        StepText(litr_impulse_dop_Edit, up, kMaxLitresPerImpulse, WriteBack::Always);
-    });
+    onSelected(mass_, [this] { SetThermometerDopEnabled(true); });
+    onSelected(volume_, [this] { SetThermometerDopEnabled(false); });
+    onSelected(sensors_.impulse, [this] { SetImpulseDop(true); });
+    onSelected(sensors_.elMag, [this] { SetImpulseDop(false); });
 }
 
 void TTemperaturePage::SetColdChoice(bool measured, const QString* own) {
-    SetEnabled({Label21, length_term_cold_ComboBox, Label35}, measured);
+    SetEnabled(cold_length_row_, measured);
     if (measured) {
         FillColdList(own);
     } else {
-        length_term_cold_ComboBox->clear();
+        cold_length_->clear();
     }
 }
 
 void TTemperaturePage::SetThermometerDopEnabled(bool enabled) {
-    SetEnabled({Label82, length_term_dop_ComboBox, Label81}, enabled);
+    SetEnabled(channel_length_row_, enabled);
 }
 
 void TTemperaturePage::SetImpulseDop(bool impulse) {
-    litr_impulse_dop_Edit->setText(u"0"_s);
-    SetEnabled({Label83, litr_impulse_dop_Edit, litr_impulse_dop_UpDown}, impulse);
+    litres_->setText(u"0"_s);
+    SetEnabled(litres_row_, impulse);
     pipe_->setVisible(!impulse);
 }
 
 void TTemperaturePage::FillColdList(const QString* own) {
-    length_term_cold_ComboBox->clear();
+    cold_length_->clear();
     if (!earlier_cold_length_.isEmpty()) {
         // A later system reuses the earlier systems' length; a stored system keeps its own.
-        length_term_cold_ComboBox->addItem(own != nullptr ? *own : earlier_cold_length_);
-        length_term_cold_ComboBox->setCurrentIndex(0);
+        cold_length_->addItem(own != nullptr ? *own : earlier_cold_length_);
+        cold_length_->setCurrentIndex(0);
     } else {
-        length_term_cold_ComboBox->addItems(ColdLengths());
-        SelectText(length_term_cold_ComboBox, own != nullptr ? *own : QString());
+        cold_length_->addItems(ColdLengths());
+        SelectText(cold_length_, own != nullptr ? *own : QString());
     }
 }
 
@@ -310,49 +294,47 @@ void TTemperaturePage::ResetPage(int typeIndex, const QString& earlierColdLength
     earlier_cold_length_ = earlierColdLength;
     const bool coldUsed = typeIndex >= 0 && typeIndex < kTypeCount && kSystemTypes[typeIndex].t_cold_used;
 
-    length_term_ComboBox->setCurrentIndex(0);
-    SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, coldUsed);
-    temperature_const_RadioButton->setChecked(true);
+    length_->setCurrentIndex(0);
+    SetEnabled(cold_choice_, coldUsed);
+    constant_cold_->setChecked(true);
     SetColdChoice(false);
 
-    dop_channel_CheckBox->setChecked(false);
-    dop_channel_GroupBox->hide();
+    channel_ticked_->setChecked(false);
+    channel_->hide();
 
-    kind_dop_channel_3_RadioButton->setChecked(true);
-    volume_RadioButton->setChecked(true);
+    kinds_[2]->setChecked(true);
+    volume_->setChecked(true);
     SetThermometerDopEnabled(false);
-    length_term_dop_ComboBox->setCurrentIndex(0);
+    channel_length_->setCurrentIndex(0);
 
-    el_mag_d_r_dop_RadioButton->setChecked(true);
+    sensors_.elMag->setChecked(true);
     SetImpulseDop(false);
     pipe_->Reset();
 }
 
 void TTemperaturePage::ShowRecord(const TSystemParams& r) {
-    SelectText(length_term_ComboBox, r.length_term);
-    SetEnabled({Label38, temperature_const_RadioButton, temperature_var_RadioButton}, r.t_cold_used);
-    (r.temperature_const ? temperature_const_RadioButton : temperature_var_RadioButton)->setChecked(true);
+    SelectText(length_, r.length_term);
+    SetEnabled(cold_choice_, r.t_cold_used);
+    (r.temperature_const ? constant_cold_ : measured_cold_)->setChecked(true);
     SetColdChoice(!r.temperature_const, &r.length_term_cold);
 
-    dop_channel_CheckBox->setChecked(r.dop_channel);
+    channel_ticked_->setChecked(r.dop_channel);
     if (!r.dop_channel) {
         return;  // the channel's controls keep their defaults
     }
-    const std::array<QRadioButton*, 3> kinds = {
-        kind_dop_channel_1_RadioButton, kind_dop_channel_2_RadioButton, kind_dop_channel_3_RadioButton};
     if (r.kind_dop_channel >= 1 && r.kind_dop_channel <= 3) {
-        kinds[r.kind_dop_channel - 1]->setChecked(true);
+        kinds_[r.kind_dop_channel - 1]->setChecked(true);
     }
-    (r.mass ? mass_RadioButton : volume_RadioButton)->setChecked(true);
+    (r.mass ? mass_ : volume_)->setChecked(true);
     SetThermometerDopEnabled(r.mass);
     if (r.mass) {
-        SelectText(length_term_dop_ComboBox, r.length_term_dop);
+        SelectText(channel_length_, r.length_term_dop);
     }
 
-    (r.impulse_d_r_dop ? impulse_d_r_dop_RadioButton : el_mag_d_r_dop_RadioButton)->setChecked(true);
+    (r.impulse_d_r_dop ? sensors_.impulse : sensors_.elMag)->setChecked(true);
     SetImpulseDop(r.impulse_d_r_dop);
     if (r.impulse_d_r_dop) {
-        litr_impulse_dop_Edit->setText(QString::number(r.litr_impulse_dop));
+        litres_->setText(QString::number(r.litr_impulse_dop));
         return;
     }
     // The record's own-range flag chooses "другой"; the chosen text shows the own range.
@@ -364,26 +346,26 @@ void TTemperaturePage::ShowRecord(const TSystemParams& r) {
 }
 
 void TTemperaturePage::StoreInto(TSystemParams& r) const {
-    r.length_term = length_term_ComboBox->currentText();
-    r.temperature_const = temperature_const_RadioButton->isChecked();
+    r.length_term = length_->currentText();
+    r.temperature_const = constant_cold_->isChecked();
     if (!r.temperature_const) {
-        r.length_term_cold = length_term_cold_ComboBox->currentText();
+        r.length_term_cold = cold_length_->currentText();
     }
-    r.dop_channel = dop_channel_CheckBox->isChecked();
+    r.dop_channel = channel_ticked_->isChecked();
     if (!r.dop_channel) {
         return;
     }
-    r.kind_dop_channel = kind_dop_channel_1_RadioButton->isChecked()   ? 1
-                         : kind_dop_channel_2_RadioButton->isChecked() ? 2
-                         : kind_dop_channel_3_RadioButton->isChecked() ? 3
-                                                                       : 0;
-    r.mass = mass_RadioButton->isChecked();
+    r.kind_dop_channel = kinds_[0]->isChecked()   ? 1
+                         : kinds_[1]->isChecked() ? 2
+                         : kinds_[2]->isChecked() ? 3
+                                                  : 0;
+    r.mass = mass_->isChecked();
     if (r.mass) {
-        r.length_term_dop = length_term_dop_ComboBox->currentText();
+        r.length_term_dop = channel_length_->currentText();
     }
-    r.impulse_d_r_dop = impulse_d_r_dop_RadioButton->isChecked();
+    r.impulse_d_r_dop = sensors_.impulse->isChecked();
     if (r.impulse_d_r_dop) {
-        r.litr_impulse_dop = LenientToInt(litr_impulse_dop_Edit->text());
+        r.litr_impulse_dop = LenientToInt(litres_->text());
         return;
     }
     pipe_->Store(r.diam_t_dop, r.diap_p_dop, r.another_diap_dop, r.another_diap_min_dop,
@@ -391,34 +373,32 @@ void TTemperaturePage::StoreInto(TSystemParams& r) const {
 }
 
 bool TTemperaturePage::ChannelShown() const {
-    return !dop_channel_GroupBox->isHidden();
+    return !channel_->isHidden();
 }
 
 PageCheckResult TTemperaturePage::RunChecks() {
     const TPipeChecks pipe = pipe_->Checks(this);
-    return RunPageChecks(
-        dialogs_, this,
-        {
-            {15, length_term_cold_ComboBox->isEnabled(), IsMissing(length_term_cold_ComboBox->currentText()),
-             length_term_cold_ComboBox, u"Не выбрана длина термометра холодной воды."},
-            {9, ChannelShown() && litr_impulse_dop_Edit->isEnabled(),
-             IsMissing(litr_impulse_dop_Edit->text()), litr_impulse_dop_Edit,
-             u"Не указано количество литров на импульс для дополнительного канала."},
-            pipe.diameter,
-            pipe.range,
-            pipe.ownMin,
-            pipe.ownMax,
-            pipe.reversed,
-        });
+    return RunPageChecks(dialogs_, this,
+                         {
+                             {15, cold_length_->isEnabled(), IsMissing(cold_length_->currentText()),
+                              cold_length_, u"Не выбрана длина термометра холодной воды."},
+                             {9, ChannelShown() && litres_->isEnabled(), IsMissing(litres_->text()), litres_,
+                              u"Не указано количество литров на импульс для дополнительного канала."},
+                             pipe.diameter,
+                             pipe.range,
+                             pipe.ownMin,
+                             pipe.ownMax,
+                             pipe.reversed,
+                         });
 }
 
 void TTemperaturePage::ProposeLength(int supplyDiameter) {
-    if (supplyDiameter < LenientToInt(length_term_ComboBox->currentText())) {
+    if (supplyDiameter < LenientToInt(length_->currentText())) {
         return;
     }
-    for (int i = 0; i < length_term_ComboBox->count(); ++i) {
-        if (LenientToInt(length_term_ComboBox->itemText(i)) >= supplyDiameter) {
-            length_term_ComboBox->setCurrentIndex(i);
+    for (int i = 0; i < length_->count(); ++i) {
+        if (LenientToInt(length_->itemText(i)) >= supplyDiameter) {
+            length_->setCurrentIndex(i);
             return;
         }
     }

@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <vector>
 
 #include "order/order.h"
+#include "wizard/sensorchoice.h"
 #include "wizard/systempage.h"
 #include "wizard/walkdialogs.h"
 
@@ -11,11 +14,9 @@ class Dialogs;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TPipeGroup;
-class TUpDown;
 
 // The second page of every system: thermometer lengths, the cold-water temperature and the
 // optional additional flow channel. Its controls are shared by all systems; the main window resets
@@ -40,38 +41,6 @@ public:
     // large as the diameter, when the diameter is not below the length shown.
     void ProposeLength(int supplyDiameter);
 
-    QGroupBox* GroupBox8 = nullptr;
-    QLabel* length_term_Label = nullptr;
-    QComboBox* length_term_ComboBox = nullptr;
-    QLabel* length_term_unit_Label = nullptr;
-    QLabel* Label38 = nullptr;
-    QRadioButton* temperature_const_RadioButton = nullptr;
-    QRadioButton* temperature_var_RadioButton = nullptr;
-    QLabel* Label21 = nullptr;
-    QComboBox* length_term_cold_ComboBox = nullptr;
-    QLabel* Label35 = nullptr;
-
-    QGroupBox* GroupBox19 = nullptr;
-    QCheckBox* dop_channel_CheckBox = nullptr;
-    QGroupBox* dop_channel_GroupBox = nullptr;
-    QRadioButton* kind_dop_channel_1_RadioButton = nullptr;  // "Подпитка"
-    QRadioButton* kind_dop_channel_2_RadioButton = nullptr;  // "ГВС"
-    QRadioButton* kind_dop_channel_3_RadioButton = nullptr;  // "Расход"
-    QGroupBox* GroupBox21 = nullptr;
-    QRadioButton* mass_RadioButton = nullptr;
-    QRadioButton* volume_RadioButton = nullptr;
-    QGroupBox* GroupBox22 = nullptr;
-    QLabel* Label82 = nullptr;
-    QComboBox* length_term_dop_ComboBox = nullptr;
-    QLabel* Label81 = nullptr;
-    QGroupBox* GroupBox23 = nullptr;
-    QRadioButton* el_mag_d_r_dop_RadioButton = nullptr;
-    QRadioButton* impulse_d_r_dop_RadioButton = nullptr;
-    QLabel* impulse_maker_Label = nullptr;  // "производителей", the second line of the impulse choice
-    QLabel* Label83 = nullptr;
-    QLineEdit* litr_impulse_dop_Edit = nullptr;
-    TUpDown* litr_impulse_dop_UpDown = nullptr;
-
 private:
     QGroupBox* BuildTemperature();
     QGroupBox* BuildChannel();
@@ -90,7 +59,30 @@ private:
 
     Dialogs& dialogs_;
     QString earlier_cold_length_;
-    TPipeGroup* pipe_ = nullptr;  // the additional channel's pipe
+
+    // Temperature measurement: the thermometers' length, and the cold-water temperature, a constant
+    // or measured with thermometers of their own length.
+    QComboBox* length_ = nullptr;
+    QRadioButton* constant_cold_ = nullptr;
+    QRadioButton* measured_cold_ = nullptr;
+    std::vector<QWidget*> cold_choice_;  // the two radios with their label
+    QComboBox* cold_length_ = nullptr;
+    std::vector<QWidget*> cold_length_row_;
+
+    // The additional flow channel, shown while ticked: its kind ("Подпитка", "ГВС", "Расход"), mass or
+    // volume (mass with its thermometers' length), and its sensor: an electromagnetic one with its
+    // pipe, or an impulse meter with its litres per impulse.
+    QCheckBox* channel_ticked_ = nullptr;
+    QGroupBox* channel_ = nullptr;
+    std::array<QRadioButton*, 3> kinds_{};
+    QRadioButton* mass_ = nullptr;
+    QRadioButton* volume_ = nullptr;
+    QComboBox* channel_length_ = nullptr;
+    std::vector<QWidget*> channel_length_row_;
+    TSensorChoice sensors_{};
+    QLineEdit* litres_ = nullptr;
+    std::vector<QWidget*> litres_row_;  // label, edit, arrows
+    TPipeGroup* pipe_ = nullptr;
 };
 
 // The cold-water thermometer length of the last of the systems before system n (1-based) that has

@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 TWizardPage::TWizardPage(const char* name, QWidget* parent) : QWidget(parent) {
-    setObjectName(QLatin1StringView(name));
+    Named(this, name);
 }
 
 void TWizardPage::SetPicture(const QPixmap& picture) {

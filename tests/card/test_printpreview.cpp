@@ -360,25 +360,24 @@ private Q_SLOTS:
                 QCOMPARE(form->PrintButton->text(), u"Печать"_s);
                 QCOMPARE(form->ExitButton->text(), u"Выход"_s);
                 QCOMPARE(form->PrintButton->isEnabled(), printAllowed);
-                QCOMPARE(form->CardImage().size(), QSize(800, 537));
-                QCOMPARE(form->Image1->pixmap().size(), QSize(800, 537));
+                // The card as shown, in device pixels.
+                QImage card = form->Image1->pixmap().toImage();
+                QCOMPARE(card.size(), QSize(800, 537));
                 // Something was drawn: the card's frame lines are black. Drawn smaller, the card keeps
                 // the empty band over its title, where the buttons lie.
                 const double fitted = 800.0 / 1020;
-                QCOMPARE(form->CardImage().pixelColor(int(600 * fitted), int(180 * fitted)),
-                         QColor(Qt::black));
+                QCOMPARE(card.pixelColor(int(600 * fitted), int(180 * fitted)), QColor(Qt::black));
                 const QRect buttons = form->PrintButton->geometry() | form->ExitButton->geometry();
                 for (int y = 0; y <= buttons.bottom(); ++y) {
-                    for (int x = 0; x < form->CardImage().width(); ++x) {
-                        QCOMPARE(form->CardImage().pixelColor(x, y), QColor(Qt::white));
+                    for (int x = 0; x < card.width(); ++x) {
+                        QCOMPARE(card.pixelColor(x, y), QColor(Qt::white));
                     }
                 }
 
                 form->resize(imageSize + QSize(40, 40));
-                QCOMPARE(form->CardImage().size(), imageSize);
-                QCOMPARE(form->Image1->pixmap().size(), imageSize);
-                QCOMPARE(form->CardImage().pixelColor(int(600 * screenScale), int(180 * screenScale)),
-                         QColor(Qt::black));
+                card = form->Image1->pixmap().toImage();
+                QCOMPARE(card.size(), imageSize);
+                QCOMPARE(card.pixelColor(int(600 * screenScale), int(180 * screenScale)), QColor(Qt::black));
             }();
             QTest::mouseClick(form->ExitButton, Qt::LeftButton);
             return form->result();

@@ -92,7 +92,8 @@ void TestCp1251::everyByteMatchesReference() {
     QVERIFY(icu.ok);
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
-        const char16_t ours = cp1251::ToUnicode(byte);
+        const char one = static_cast<char>(byte);
+        const char16_t ours = cp1251::Decode(QByteArrayView(&one, 1)).front().unicode();
         if (b == 0x98) {
             // Unassigned in the code page (the reference tables differ in whether they pass it through
             // as U+0098); the program keeps the byte as U+0098 either way.

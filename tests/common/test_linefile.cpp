@@ -9,8 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {}  // namespace
-
 class TestLineFile : public QObject {
     Q_OBJECT
 
@@ -58,9 +56,11 @@ void TestLineFile::readReturnsWhatWasWritten() {
     const QString path = dir.filePath(u"file.txt"_s);
     const QStringList lines{u"ЗАО «Бета»"_s, QString(), u"ёЁ№"_s, QString()};
     QVERIFY(WriteLineFile(path, lines).ok);
-    QStringList read;
-    QVERIFY(ReadLineFile(path, read).ok);
-    QCOMPARE(read, lines);
+    QFile file(path);
+    QVERIFY(OpenForReading(file).ok);
+    QByteArray bytes;
+    QVERIFY(ReadBytes(file, bytes).ok);
+    QCOMPARE(SplitLines(bytes), lines);
 }
 
 void TestLineFile::failedWriteKeepsTheOldFile() {
@@ -84,11 +84,10 @@ void TestLineFile::failedWriteKeepsTheOldFile() {
 void TestLineFile::missingFileIsReported() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing.txt"_s);
-    QStringList lines{u"kept"_s};
-    const FileResult result = ReadLineFile(path, lines);
+    QFile file(path);
+    const FileResult result = OpenForReading(file);
     QVERIFY(!result.ok);
     QVERIFY(result.error.contains(path));
-    QCOMPARE(lines, QStringList{u"kept"_s});
 }
 
 QTEST_APPLESS_MAIN(TestLineFile)

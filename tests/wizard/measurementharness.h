@@ -9,12 +9,13 @@
 #include <QTest>
 #include <algorithm>
 
+#include "control.h"
 #include "fakedialogs.h"
-#include "findcontrol.h"
 #include "order/systemtypes.h"
 #include "pick.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/measurementpage.h"
+#include "wizard/updown.h"
 
 // A measurement page of its own, with a scripted Dialogs, and what the tests ask of it.
 
@@ -37,8 +38,25 @@ struct Page {
 
     template <typename T = QWidget>
     T* Find(const char* name) const {
-        return FindControl<T>(page, name);
+        return Control<T>(page, name);
     }
+
+    // Flow sensors.
+    QRadioButton* const el_mag_dr_RadioButton = Find<QRadioButton>("el_mag_dr_RadioButton");
+    QRadioButton* const impulse_dr_RadioButton = Find<QRadioButton>("impulse_dr_RadioButton");
+    QLineEdit* const litr_impulse_1_Edit = Find<QLineEdit>("litr_impulse_1_Edit");
+    TUpDown* const for_litr_impulse_1_UpDown = Find<TUpDown>("for_litr_impulse_1_UpDown");
+    QLineEdit* const litr_impulse_2_Edit = Find<QLineEdit>("litr_impulse_2_Edit");
+
+    // Pressure sensors.
+    QCheckBox* const is_p_CheckBox = Find<QCheckBox>("is_p_CheckBox");
+    QComboBox* const max_p_ComboBox = Find<QComboBox>("max_p_ComboBox");
+    QCheckBox* const d_p_on_1_CheckBox = Find<QCheckBox>("d_p_on_1_CheckBox");
+    QCheckBox* const d_p_on_2_CheckBox = Find<QCheckBox>("d_p_on_2_CheckBox");
+    QCheckBox* const d_p_own_CheckBox = Find<QCheckBox>("d_p_own_CheckBox");
+    QRadioButton* const d_p_diap_1_RadioButton = Find<QRadioButton>("d_p_diap_1_RadioButton");
+    QRadioButton* const d_p_diap_2_RadioButton = Find<QRadioButton>("d_p_diap_2_RadioButton");
+    QRadioButton* const d_p_diap_3_RadioButton = Find<QRadioButton>("d_p_diap_3_RadioButton");
 
     // The pipes' controls.
     TDropDownComboBox* const Diam_t_ComboBox = Find<TDropDownComboBox>("Diam_t_ComboBox");
@@ -54,10 +72,6 @@ struct Page {
     bool Shown(const QWidget* w) const { return w->isVisibleTo(&page); }
     bool OwnSupplyShown() const { return Shown(another_diap_min_1_Edit) && Shown(Find("Label39")); }
     bool OwnReturnShown() const { return Shown(another_diap_max_2_Edit) && Shown(Find("Label77")); }
-    bool AllEnabled(std::initializer_list<const QWidget*> widgets, bool on) const {
-        return std::all_of(widgets.begin(), widgets.end(),
-                           [&](const QWidget* w) { return Enabled(w) == on; });
-    }
     bool AllEnabled(std::initializer_list<const char*> names, bool on) const {
         return std::all_of(names.begin(), names.end(),
                            [&](const char* name) { return Enabled(Find(name)) == on; });
@@ -73,14 +87,13 @@ struct Page {
                           on);
     }
     bool Channel1Enabled(bool on) const {
-        return AllEnabled({page.litr_impulse_1_Edit, page.for_litr_impulse_1_UpDown, page.Label47}, on);
+        return AllEnabled({"litr_impulse_1_Edit", "for_litr_impulse_1_UpDown", "Label47"}, on);
     }
     bool Channel2Enabled(bool on) const {
-        return AllEnabled({page.litr_impulse_2_Edit, page.for_litr_impulse_2_UpDown, page.Label48}, on);
+        return AllEnabled({"litr_impulse_2_Edit", "for_litr_impulse_2_UpDown", "Label48"}, on);
     }
     bool SignalRadiosEnabled(bool on) const {
-        return AllEnabled(
-            {page.d_p_diap_1_RadioButton, page.d_p_diap_2_RadioButton, page.d_p_diap_3_RadioButton}, on);
+        return AllEnabled({"d_p_diap_1_RadioButton", "d_p_diap_2_RadioButton", "d_p_diap_3_RadioButton"}, on);
     }
     TSystemParams Stored() const {
         TSystemParams r;

@@ -167,11 +167,11 @@ void TestMeasurementPage::flowSensorRules() {
     p.another_diap_min_1_Edit->setText(u"1"_s);
     p.another_diap_max_2_Edit->setText(u"9"_s);
 
-    m.impulse_dr_RadioButton->click();
-    QVERIFY(!m.el_mag_dr_RadioButton->isChecked());
+    p.impulse_dr_RadioButton->click();
+    QVERIFY(!p.el_mag_dr_RadioButton->isChecked());
     QVERIFY(p.Channel1Enabled(true));
     QVERIFY(p.Channel2Enabled(true));
-    QVERIFY(p.AllEnabled({m.Label44, m.Label46}, true));
+    QVERIFY(p.AllEnabled({"Label44", "Label46"}, true));
     QVERIFY(p.SupplyEnabled(false));
     QVERIFY(p.ReturnEnabled(false));
     for (QComboBox* box : {p.Diam_t_ComboBox, p.diap_1_ComboBox, p.Diam_t_2_ComboBox, p.diap_2_ComboBox}) {
@@ -182,31 +182,31 @@ void TestMeasurementPage::flowSensorRules() {
     QVERIFY(p.another_diap_min_1_Edit->text().isEmpty());
     QVERIFY(p.another_diap_max_2_Edit->text().isEmpty());
 
-    m.litr_impulse_1_Edit->setText(u"7"_s);
-    m.el_mag_dr_RadioButton->click();
-    QCOMPARE(m.litr_impulse_1_Edit->text(), u"0"_s);
-    QCOMPARE(m.litr_impulse_2_Edit->text(), u"0"_s);
+    p.litr_impulse_1_Edit->setText(u"7"_s);
+    p.el_mag_dr_RadioButton->click();
+    QCOMPARE(p.litr_impulse_1_Edit->text(), u"0"_s);
+    QCOMPARE(p.litr_impulse_2_Edit->text(), u"0"_s);
     QVERIFY(p.Channel1Enabled(false));
     QVERIFY(p.Channel2Enabled(false));
-    QVERIFY(p.AllEnabled({m.Label44, m.Label46}, false));
+    QVERIFY(p.AllEnabled({"Label44", "Label46"}, false));
     QVERIFY(p.SupplyEnabled(true));
     QVERIFY(p.ReturnEnabled(true));
     QCOMPARE(p.Diam_t_ComboBox->currentIndex(), -1);
 
     // A one-channel system offers only the first channel and no return pipe.
     m.ResetPage(TypeIndex("gvst"));
-    m.impulse_dr_RadioButton->click();
+    p.impulse_dr_RadioButton->click();
     QVERIFY(p.Channel1Enabled(true));
     QVERIFY(p.Channel2Enabled(false));
-    m.el_mag_dr_RadioButton->click();
+    p.el_mag_dr_RadioButton->click();
     QVERIFY(p.SupplyEnabled(true));
     QVERIFY(p.ReturnEnabled(false));
 
     // Type oo2cr forbids impulse meters.
     m.ResetPage(TypeIndex("oo2cr"));
-    QVERIFY(p.AllEnabled({m.impulse_dr_RadioButton, m.Label17}, false));
-    m.impulse_dr_RadioButton->click();
-    QVERIFY(m.el_mag_dr_RadioButton->isChecked());
+    QVERIFY(p.AllEnabled({"impulse_dr_RadioButton", "Label17"}, false));
+    p.impulse_dr_RadioButton->click();
+    QVERIFY(p.el_mag_dr_RadioButton->isChecked());
 }
 
 void TestMeasurementPage::litresArrows_data() {
@@ -231,11 +231,10 @@ void TestMeasurementPage::litresArrows() {
     QFETCH(QString, button);
     QFETCH(QString, after);
     Page p("oz2c");
-    p.page.impulse_dr_RadioButton->click();
+    p.impulse_dr_RadioButton->click();
     auto* upDown = p.page.findChild<TUpDown*>(arrows);
     QVERIFY(upDown);
-    QLineEdit* edit =
-        upDown == p.page.for_litr_impulse_1_UpDown ? p.page.litr_impulse_1_Edit : p.page.litr_impulse_2_Edit;
+    QLineEdit* edit = upDown == p.for_litr_impulse_1_UpDown ? p.litr_impulse_1_Edit : p.litr_impulse_2_Edit;
     edit->setText(before);
     upDown->findChild<QToolButton*>(button)->click();
     QCOMPARE(edit->text(), after);
@@ -244,37 +243,35 @@ void TestMeasurementPage::litresArrows() {
 void TestMeasurementPage::pressureRules() {
     // Without a return pipe only the supply sensor is offered.
     Page gvst("gvst");
-    TMeasurementPage& g = gvst.page;
-    g.is_p_CheckBox->click();
-    QVERIFY(gvst.AllEnabled({g.max_p_ComboBox, g.d_p_on_1_CheckBox, g.Label12, g.Label18, g.Label45}, true));
-    QVERIFY(g.d_p_on_1_CheckBox->isChecked());
-    QVERIFY(!g.d_p_on_2_CheckBox->isChecked());
-    QVERIFY(!gvst.Enabled(g.d_p_on_2_CheckBox));
-    QVERIFY(!gvst.Enabled(g.d_p_own_CheckBox));
+    gvst.is_p_CheckBox->click();
+    QVERIFY(gvst.AllEnabled({"max_p_ComboBox", "d_p_on_1_CheckBox", "Label12", "Label18", "Label45"}, true));
+    QVERIFY(gvst.d_p_on_1_CheckBox->isChecked());
+    QVERIFY(!gvst.d_p_on_2_CheckBox->isChecked());
+    QVERIFY(!gvst.Enabled(gvst.d_p_on_2_CheckBox));
+    QVERIFY(!gvst.Enabled(gvst.d_p_own_CheckBox));
 
     // o1c has a return pipe without a flow channel: both sensors.
     Page o1c("o1c");
-    TMeasurementPage& m = o1c.page;
-    m.is_p_CheckBox->click();
-    QVERIFY(m.d_p_on_1_CheckBox->isChecked() && m.d_p_on_2_CheckBox->isChecked());
-    QVERIFY(o1c.AllEnabled({m.d_p_on_1_CheckBox, m.d_p_on_2_CheckBox}, true));
+    o1c.is_p_CheckBox->click();
+    QVERIFY(o1c.d_p_on_1_CheckBox->isChecked() && o1c.d_p_on_2_CheckBox->isChecked());
+    QVERIFY(o1c.AllEnabled({"d_p_on_1_CheckBox", "d_p_on_2_CheckBox"}, true));
 
-    m.d_p_on_1_CheckBox->click();
-    QVERIFY(!o1c.Enabled(m.d_p_own_CheckBox));
-    m.d_p_on_2_CheckBox->click();
-    QVERIFY(o1c.Enabled(m.d_p_own_CheckBox));
+    o1c.d_p_on_1_CheckBox->click();
+    QVERIFY(!o1c.Enabled(o1c.d_p_own_CheckBox));
+    o1c.d_p_on_2_CheckBox->click();
+    QVERIFY(o1c.Enabled(o1c.d_p_own_CheckBox));
     QVERIFY(o1c.SignalRadiosEnabled(false));
-    m.d_p_own_CheckBox->click();
+    o1c.d_p_own_CheckBox->click();
     QVERIFY(o1c.SignalRadiosEnabled(true));
-    m.d_p_on_2_CheckBox->click();
-    QVERIFY(!m.d_p_own_CheckBox->isChecked());
-    QVERIFY(!o1c.Enabled(m.d_p_own_CheckBox));
+    o1c.d_p_on_2_CheckBox->click();
+    QVERIFY(!o1c.d_p_own_CheckBox->isChecked());
+    QVERIFY(!o1c.Enabled(o1c.d_p_own_CheckBox));
     QVERIFY(o1c.SignalRadiosEnabled(false));
 
-    m.is_p_CheckBox->click();
-    QVERIFY(!m.d_p_on_1_CheckBox->isChecked() && !m.d_p_on_2_CheckBox->isChecked());
-    QVERIFY(o1c.AllEnabled({m.max_p_ComboBox, m.d_p_on_1_CheckBox, m.d_p_on_2_CheckBox, m.d_p_own_CheckBox,
-                            m.Label12, m.Label18, m.Label45},
+    o1c.is_p_CheckBox->click();
+    QVERIFY(!o1c.d_p_on_1_CheckBox->isChecked() && !o1c.d_p_on_2_CheckBox->isChecked());
+    QVERIFY(o1c.AllEnabled({"max_p_ComboBox", "d_p_on_1_CheckBox", "d_p_on_2_CheckBox", "d_p_own_CheckBox",
+                            "Label12", "Label18", "Label45"},
                            false));
 }
 
@@ -299,25 +296,25 @@ void TestMeasurementPage::resetState() {
     Pick(p.diap_1_ComboBox, kOther);
     p.another_diap_min_1_Edit->setText(u"1"_s);
     p.another_diap_min_2_Edit->setText(u"2"_s);
-    m.is_p_CheckBox->click();
-    m.max_p_ComboBox->setCurrentIndex(0);
-    m.d_p_on_1_CheckBox->click();
-    m.d_p_on_2_CheckBox->click();
-    m.d_p_own_CheckBox->click();
-    m.d_p_diap_3_RadioButton->click();
-    m.impulse_dr_RadioButton->click();
-    m.litr_impulse_1_Edit->setText(u"5"_s);
+    p.is_p_CheckBox->click();
+    p.max_p_ComboBox->setCurrentIndex(0);
+    p.d_p_on_1_CheckBox->click();
+    p.d_p_on_2_CheckBox->click();
+    p.d_p_own_CheckBox->click();
+    p.d_p_diap_3_RadioButton->click();
+    p.impulse_dr_RadioButton->click();
+    p.litr_impulse_1_Edit->setText(u"5"_s);
 
     m.ResetPage(index);
     QCOMPARE(m.TypeIndex(), index);
-    QVERIFY(m.el_mag_dr_RadioButton->isChecked());
-    QVERIFY(!m.impulse_dr_RadioButton->isChecked());
-    QVERIFY(p.AllEnabled({m.impulse_dr_RadioButton, m.Label17}, impulseAllowed));
-    QCOMPARE(m.litr_impulse_1_Edit->text(), u"0"_s);
-    QCOMPARE(m.litr_impulse_2_Edit->text(), u"0"_s);
+    QVERIFY(p.el_mag_dr_RadioButton->isChecked());
+    QVERIFY(!p.impulse_dr_RadioButton->isChecked());
+    QVERIFY(p.AllEnabled({"impulse_dr_RadioButton", "Label17"}, impulseAllowed));
+    QCOMPARE(p.litr_impulse_1_Edit->text(), u"0"_s);
+    QCOMPARE(p.litr_impulse_2_Edit->text(), u"0"_s);
     QVERIFY(p.Channel1Enabled(false));
     QVERIFY(p.Channel2Enabled(false));
-    QVERIFY(p.AllEnabled({m.Label44, m.Label46}, false));
+    QVERIFY(p.AllEnabled({"Label44", "Label46"}, false));
     QVERIFY(p.SupplyEnabled(true));
     QCOMPARE(p.Diam_t_ComboBox->currentIndex(), -1);
     QCOMPARE(p.diap_1_ComboBox->count(), 0);
@@ -331,14 +328,14 @@ void TestMeasurementPage::resetState() {
                             p.another_diap_max_2_Edit}) {
         QVERIFY(edit->text().isEmpty());
     }
-    QVERIFY(!m.is_p_CheckBox->isChecked());
-    QCOMPARE(m.max_p_ComboBox->currentText(), u"16"_s);
-    QVERIFY(p.AllEnabled({m.max_p_ComboBox, m.Label12, m.Label18, m.Label45}, false));
-    QVERIFY(m.d_p_on_1_CheckBox->isChecked());
-    QCOMPARE(m.d_p_on_2_CheckBox->isChecked(), two);
-    QVERIFY(!m.d_p_own_CheckBox->isChecked());
-    QVERIFY(p.AllEnabled({m.d_p_on_1_CheckBox, m.d_p_on_2_CheckBox, m.d_p_own_CheckBox}, false));
-    QVERIFY(m.d_p_diap_1_RadioButton->isChecked());
+    QVERIFY(!p.is_p_CheckBox->isChecked());
+    QCOMPARE(p.max_p_ComboBox->currentText(), u"16"_s);
+    QVERIFY(p.AllEnabled({"max_p_ComboBox", "Label12", "Label18", "Label45"}, false));
+    QVERIFY(p.d_p_on_1_CheckBox->isChecked());
+    QCOMPARE(p.d_p_on_2_CheckBox->isChecked(), two);
+    QVERIFY(!p.d_p_own_CheckBox->isChecked());
+    QVERIFY(p.AllEnabled({"d_p_on_1_CheckBox", "d_p_on_2_CheckBox", "d_p_own_CheckBox"}, false));
+    QVERIFY(p.d_p_diap_1_RadioButton->isChecked());
     QVERIFY(p.SignalRadiosEnabled(false));
 }
 
@@ -363,18 +360,18 @@ void TestMeasurementPage::checksInOrder() {
         }
     };
 
-    m.impulse_dr_RadioButton->click();
-    expect(1, m.litr_impulse_1_Edit,
+    p.impulse_dr_RadioButton->click();
+    expect(1, p.litr_impulse_1_Edit,
            u"Не указано количество литров на импульс для подающего трубопровода."_s);
     QCOMPARE(p.dialogs.shown.last().className, u"TErrorForm"_s);
     QCOMPARE(p.dialogs.shown.last().title, u"Ошибка"_s);
-    m.litr_impulse_1_Edit->setText(u"5"_s);
-    expect(2, m.litr_impulse_2_Edit,
+    p.litr_impulse_1_Edit->setText(u"5"_s);
+    expect(2, p.litr_impulse_2_Edit,
            u"Не указано количество литров на импульс для обратного трубопровода."_s);
-    m.litr_impulse_2_Edit->setText(u"3"_s);
+    p.litr_impulse_2_Edit->setText(u"3"_s);
     expect(0, nullptr);
 
-    m.el_mag_dr_RadioButton->click();
+    p.el_mag_dr_RadioButton->click();
     expect(
         3, p.Diam_t_ComboBox,
         u"Не указан диаметр подающего трубопровода."_s);  // code 4 would fail too; the first failure counts
@@ -446,14 +443,13 @@ void TestMeasurementPage::errorDialogAnswer() {
 
 void TestMeasurementPage::editsKeepRecordCapacities() {
     Page p("oz2c");
-    TMeasurementPage& m = p.page;
-    m.impulse_dr_RadioButton->click();
-    for (QLineEdit* edit : {m.litr_impulse_1_Edit, m.litr_impulse_2_Edit}) {
+    p.impulse_dr_RadioButton->click();
+    for (QLineEdit* edit : {p.litr_impulse_1_Edit, p.litr_impulse_2_Edit}) {
         edit->clear();
         QTest::keyClicks(edit, u"123456"_s);
         QCOMPARE(edit->text(), u"1234"_s);
     }
-    m.el_mag_dr_RadioButton->click();
+    p.el_mag_dr_RadioButton->click();
     Pick(p.Diam_t_ComboBox, u"80"_s);
     Pick(p.diap_1_ComboBox, kOther);
     for (QLineEdit* edit : {p.another_diap_min_1_Edit, p.another_diap_max_1_Edit, p.another_diap_min_2_Edit,

@@ -68,7 +68,6 @@ enum Variant { ResetOnly, Electromagnetic, OwnRanges, Impulse };
 
 // Fills the page the way a user would for one of the variants.
 void Fill(Page& p, Variant variant) {
-    TMeasurementPage& m = p.page;
     const bool two = p.Diam_t_2_ComboBox->isEnabled();
     switch (variant) {
         case ResetOnly:
@@ -82,14 +81,14 @@ void Fill(Page& p, Variant variant) {
                 p.another_diap_min_2_Edit->setText(u"2"_s);
                 p.another_diap_max_2_Edit->setText(u"250"_s);
             }
-            m.is_p_CheckBox->click();
-            m.max_p_ComboBox->setCurrentIndex(m.max_p_ComboBox->findText(u"25"_s));
-            m.d_p_on_1_CheckBox->click();
-            if (m.d_p_on_2_CheckBox->isChecked()) {
-                m.d_p_on_2_CheckBox->click();
+            p.is_p_CheckBox->click();
+            p.max_p_ComboBox->setCurrentIndex(p.max_p_ComboBox->findText(u"25"_s));
+            p.d_p_on_1_CheckBox->click();
+            if (p.d_p_on_2_CheckBox->isChecked()) {
+                p.d_p_on_2_CheckBox->click();
             }
-            m.d_p_own_CheckBox->click();
-            m.d_p_diap_2_RadioButton->click();
+            p.d_p_own_CheckBox->click();
+            p.d_p_diap_2_RadioButton->click();
             return;
         case OwnRanges:
             Pick(p.Diam_t_ComboBox, u"25"_s);
@@ -100,17 +99,17 @@ void Fill(Page& p, Variant variant) {
                 p.another_diap_min_2_Edit->setText(u"1"_s);
                 p.another_diap_max_2_Edit->setText(u"2"_s);
             }
-            m.is_p_CheckBox->click();
-            if (m.d_p_on_2_CheckBox->isChecked()) {
-                m.d_p_on_2_CheckBox->click();
+            p.is_p_CheckBox->click();
+            if (p.d_p_on_2_CheckBox->isChecked()) {
+                p.d_p_on_2_CheckBox->click();
             }
             return;
         case Impulse:
-            m.impulse_dr_RadioButton->click();
-            m.litr_impulse_1_Edit->setText(u"12"_s);
-            m.litr_impulse_2_Edit->setText(u"7"_s);
-            m.is_p_CheckBox->click();
-            m.max_p_ComboBox->setCurrentIndex(m.max_p_ComboBox->findText(u"2.5"_s));
+            p.impulse_dr_RadioButton->click();
+            p.litr_impulse_1_Edit->setText(u"12"_s);
+            p.litr_impulse_2_Edit->setText(u"7"_s);
+            p.is_p_CheckBox->click();
+            p.max_p_ComboBox->setCurrentIndex(p.max_p_ComboBox->findText(u"2.5"_s));
             return;
     }
 }
@@ -171,14 +170,14 @@ void TestMeasurementRecord::storeShowRoundTrip() {
 
 void TestMeasurementRecord::emptyMaximumPressureShowsDefault() {
     Page p("oz2c");
-    p.page.is_p_CheckBox->click();
+    p.is_p_CheckBox->click();
     TSystemParams r = p.Stored();
     r.max_p.clear();
     p.page.ResetPage(TypeIndex("oz2c"));
-    p.page.max_p_ComboBox->setCurrentIndex(0);
+    p.max_p_ComboBox->setCurrentIndex(0);
     p.page.ShowRecord(r);
-    QCOMPARE(p.page.max_p_ComboBox->currentText(), u"16"_s);
-    QVERIFY(p.Enabled(p.page.max_p_ComboBox));
+    QCOMPARE(p.max_p_ComboBox->currentText(), u"16"_s);
+    QVERIFY(p.Enabled(p.max_p_ComboBox));
 }
 
 void TestMeasurementRecord::recordFromFileStoresConsistently_data() {
@@ -272,8 +271,8 @@ void TestMeasurementRecord::recordFlagsDecideChannelsAndOwnRanges() {
     QFETCH(bool, ownSupply);
     Page p(type.toLatin1().constData());
     p.page.ShowRecord(record);
-    QCOMPARE(p.page.litr_impulse_1_Edit->text(), litres1);
-    QCOMPARE(p.page.litr_impulse_2_Edit->text(), litres2);
+    QCOMPARE(p.litr_impulse_1_Edit->text(), litres1);
+    QCOMPARE(p.litr_impulse_2_Edit->text(), litres2);
     QVERIFY(p.Channel1Enabled(record.impulse_dr && record.litr_impulse_1_on));
     QVERIFY(p.Channel2Enabled(record.impulse_dr && record.litr_impulse_2_on));
     QCOMPARE(p.OwnSupplyShown(), ownSupply);

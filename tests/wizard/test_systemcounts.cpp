@@ -71,37 +71,35 @@ private Q_SLOTS:
         QTEST(FormatCounts(CountsWithinLimits(ParseCounts(counts))), "within");
     }
 
-    void buildSystemCaptions_data() {
+    // The type of each system as the pages show it: the walk over the counts the system list follows.
+    void systemTypeOf_data() {
         QTest::addColumn<QString>("counts");
-        QTest::addColumn<QString>("types");  // the type code of each filled entry
+        QTest::addColumn<QString>("types");  // the type code of systems 1, 2, ...
 
         QTest::newRow("o1c and cw") << u"o1c:1 cw:1"_s << u"o1c cw"_s;
         QTest::newRow("none") << u""_s << u""_s;
-        QTest::newRow("counts outside 1..15 give nothing") << u"o1c:-1 oz2c:16 gvs:2"_s << u"gvs gvs"_s;
+        QTest::newRow("counts held to 0..15")
+            << u"o1c:-1 oz2c:16 gvs:2"_s << QStringList(15, u"oz2c"_s).join(u' ');
         QTest::newRow("never more than 15")
             << u"o1c:10 oz2c:10"_s << u"o1c o1c o1c o1c o1c o1c o1c o1c o1c o1c oz2c oz2c oz2c oz2c oz2c"_s;
     }
 
-    void buildSystemCaptions() {
+    void systemTypeOf() {
         QFETCH(QString, counts);
         QFETCH(QString, types);
         const QStringList codes = types.split(u' ', Qt::SkipEmptyParts);
+        const TSystemCounts applied = CountsWithinLimits(ParseCounts(counts));
 
-        const std::array<QString, kMaxSystems> captions = BuildSystemCaptions(ParseCounts(counts));
-
-        for (int i = 0; i < kMaxSystems; ++i) {
-            const QString expected =
-                i < codes.size() ? QString::fromUtf16(kSystemTypes[TypeOfCode(codes[i])].caption) : QString();
-            QCOMPARE(captions[i], expected);
+        // The card's walk names the same types; systems beyond the counts repeat the last one.
+        TypeWalk walk(applied);
+        for (int n = 1; n <= kMaxSystems; ++n) {
+            const int expected =
+                codes.isEmpty() ? -1 : TypeOfCode(codes[std::min<qsizetype>(n, codes.size()) - 1]);
+            QCOMPARE(SystemTypeOf(applied, n), expected);
+            QCOMPARE(walk.Next(), expected);
         }
-    }
-
-    void typeIndexOfCaption() {
-        for (int k = 0; k < kTypeCount; ++k) {
-            QCOMPARE(TypeIndexOfCaption(QString::fromUtf16(kSystemTypes[k].caption)), k);
-        }
-        QCOMPARE(TypeIndexOfCaption(QString()), -1);
-        QCOMPARE(TypeIndexOfCaption(QString::fromUtf16(kSystemTypes[0].caption) + u' '), -1);
+        QCOMPARE(SystemTypeOf(applied, 0), -1);
+        QCOMPARE(SystemTypeOf(applied, kMaxSystems + 1), -1);
     }
 };
 

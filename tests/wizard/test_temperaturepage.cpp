@@ -9,15 +9,15 @@
 #include <limits>
 #include <memory>
 
+#include "control.h"
 #include "fakedialogs.h"
-#include "findcontrol.h"
 #include "pick.h"
 #include "wizard/dropdowncombo.h"
 #include "wizard/flowranges.h"
 #include "wizard/temperaturepage.h"
 #include "wizard/updown.h"
 
-using namespace Qt::Literals::StringLiterals;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TSystemParams)
 
@@ -48,21 +48,51 @@ struct Page {
         page.ResetPage(type, earlierCold);
     }
 
+    // Temperature measurement.
+    QComboBox* const length_term_ComboBox = Control<QComboBox>(page, "length_term_ComboBox");
+    QLabel* const Label38 = Control<QLabel>(page, "Label38");
+    QRadioButton* const temperature_const_RadioButton =
+        Control<QRadioButton>(page, "temperature_const_RadioButton");
+    QRadioButton* const temperature_var_RadioButton =
+        Control<QRadioButton>(page, "temperature_var_RadioButton");
+    QLabel* const Label21 = Control<QLabel>(page, "Label21");
+    QComboBox* const length_term_cold_ComboBox = Control<QComboBox>(page, "length_term_cold_ComboBox");
+    QLabel* const Label35 = Control<QLabel>(page, "Label35");
+
+    // The additional channel.
+    QCheckBox* const dop_channel_CheckBox = Control<QCheckBox>(page, "dop_channel_CheckBox");
+    QGroupBox* const dop_channel_GroupBox = Control<QGroupBox>(page, "dop_channel_GroupBox");
+    QRadioButton* const kind_dop_channel_1_RadioButton =
+        Control<QRadioButton>(page, "kind_dop_channel_1_RadioButton");
+    QRadioButton* const kind_dop_channel_3_RadioButton =
+        Control<QRadioButton>(page, "kind_dop_channel_3_RadioButton");
+    QRadioButton* const mass_RadioButton = Control<QRadioButton>(page, "mass_RadioButton");
+    QRadioButton* const volume_RadioButton = Control<QRadioButton>(page, "volume_RadioButton");
+    QLabel* const Label82 = Control<QLabel>(page, "Label82");
+    QComboBox* const length_term_dop_ComboBox = Control<QComboBox>(page, "length_term_dop_ComboBox");
+    QLabel* const Label81 = Control<QLabel>(page, "Label81");
+    QRadioButton* const el_mag_d_r_dop_RadioButton =
+        Control<QRadioButton>(page, "el_mag_d_r_dop_RadioButton");
+    QRadioButton* const impulse_d_r_dop_RadioButton =
+        Control<QRadioButton>(page, "impulse_d_r_dop_RadioButton");
+    QLabel* const Label83 = Control<QLabel>(page, "Label83");
+    QLineEdit* const litr_impulse_dop_Edit = Control<QLineEdit>(page, "litr_impulse_dop_Edit");
+    TUpDown* const litr_impulse_dop_UpDown = Control<TUpDown>(page, "litr_impulse_dop_UpDown");
+
     // The additional channel's pipe.
-    QGroupBox* const GroupBox25 = FindControl<QGroupBox>(page, "GroupBox25");
-    QComboBox* const diam_t_dop_ComboBox = FindControl<QComboBox>(page, "diam_t_dop_ComboBox");
-    TDropDownComboBox* const diap_p_dop_ComboBox =
-        FindControl<TDropDownComboBox>(page, "diap_p_dop_ComboBox");
-    QLabel* const Label92 = FindControl<QLabel>(page, "Label92");
-    QLabel* const Label94 = FindControl<QLabel>(page, "Label94");
-    QLabel* const Label95 = FindControl<QLabel>(page, "Label95");
-    QLineEdit* const another_diap_min_dop_Edit = FindControl<QLineEdit>(page, "another_diap_min_dop_Edit");
-    QLineEdit* const another_diap_max_dop_Edit = FindControl<QLineEdit>(page, "another_diap_max_dop_Edit");
+    QGroupBox* const GroupBox25 = Control<QGroupBox>(page, "GroupBox25");
+    QComboBox* const diam_t_dop_ComboBox = Control<QComboBox>(page, "diam_t_dop_ComboBox");
+    TDropDownComboBox* const diap_p_dop_ComboBox = Control<TDropDownComboBox>(page, "diap_p_dop_ComboBox");
+    QLabel* const Label92 = Control<QLabel>(page, "Label92");
+    QLabel* const Label94 = Control<QLabel>(page, "Label94");
+    QLabel* const Label95 = Control<QLabel>(page, "Label95");
+    QLineEdit* const another_diap_min_dop_Edit = Control<QLineEdit>(page, "another_diap_min_dop_Edit");
+    QLineEdit* const another_diap_max_dop_Edit = Control<QLineEdit>(page, "another_diap_max_dop_Edit");
 
     // Ticks the additional channel and chooses electromagnetic sensors or impulse meters.
     void Channel(bool impulse) {
-        page.dop_channel_CheckBox->click();
-        (impulse ? page.impulse_d_r_dop_RadioButton : page.el_mag_d_r_dop_RadioButton)->click();
+        dop_channel_CheckBox->click();
+        (impulse ? impulse_d_r_dop_RadioButton : el_mag_d_r_dop_RadioButton)->click();
     }
 
     TSystemParams Stored() const {
@@ -125,40 +155,38 @@ void TestTemperaturePage::resetGivesDefaults() {
     Page p;
     TTemperaturePage& page = p.page;
     // Leave a previous system's choices behind everywhere.
-    page.length_term_ComboBox->setCurrentIndex(4);
-    page.temperature_var_RadioButton->click();
+    p.length_term_ComboBox->setCurrentIndex(4);
+    p.temperature_var_RadioButton->click();
     p.Channel(false);
-    page.kind_dop_channel_1_RadioButton->click();
+    p.kind_dop_channel_1_RadioButton->click();
     Pick(p.diam_t_dop_ComboBox, u"80"_s);
     Pick(p.diap_p_dop_ComboBox, kOtherRange);
     p.another_diap_min_dop_Edit->setText(u"1"_s);
     p.another_diap_max_dop_Edit->setText(u"9"_s);
-    page.impulse_d_r_dop_RadioButton->click();
-    page.litr_impulse_dop_Edit->setText(u"7"_s);
+    p.impulse_d_r_dop_RadioButton->click();
+    p.litr_impulse_dop_Edit->setText(u"7"_s);
 
     page.ResetPage(type, u"100"_s);
 
-    QCOMPARE(page.length_term_ComboBox->currentText(), u"60"_s);
-    QCOMPARE(page.Label38->isEnabled(), coldChoice);
-    QCOMPARE(page.temperature_const_RadioButton->isEnabled(), coldChoice);
-    QCOMPARE(page.temperature_var_RadioButton->isEnabled(), coldChoice);
-    QVERIFY(page.temperature_const_RadioButton->isChecked());
-    QVERIFY(!page.Label21->isEnabled() && !page.length_term_cold_ComboBox->isEnabled() &&
-            !page.Label35->isEnabled());
-    QCOMPARE(page.length_term_cold_ComboBox->count(), 0);
-    QVERIFY(!page.dop_channel_CheckBox->isChecked());
-    QVERIFY(page.dop_channel_GroupBox->isHidden());
-    QVERIFY(page.kind_dop_channel_3_RadioButton->isChecked());
-    QVERIFY(page.volume_RadioButton->isChecked());
-    QVERIFY(!page.Label82->isEnabled() && !page.length_term_dop_ComboBox->isEnabled() &&
-            !page.Label81->isEnabled());
-    QCOMPARE(page.length_term_dop_ComboBox->currentText(), u"60"_s);
-    QVERIFY(page.el_mag_d_r_dop_RadioButton->isChecked());
+    QCOMPARE(p.length_term_ComboBox->currentText(), u"60"_s);
+    QCOMPARE(p.Label38->isEnabled(), coldChoice);
+    QCOMPARE(p.temperature_const_RadioButton->isEnabled(), coldChoice);
+    QCOMPARE(p.temperature_var_RadioButton->isEnabled(), coldChoice);
+    QVERIFY(p.temperature_const_RadioButton->isChecked());
+    QVERIFY(!p.Label21->isEnabled() && !p.length_term_cold_ComboBox->isEnabled() && !p.Label35->isEnabled());
+    QCOMPARE(p.length_term_cold_ComboBox->count(), 0);
+    QVERIFY(!p.dop_channel_CheckBox->isChecked());
+    QVERIFY(p.dop_channel_GroupBox->isHidden());
+    QVERIFY(p.kind_dop_channel_3_RadioButton->isChecked());
+    QVERIFY(p.volume_RadioButton->isChecked());
+    QVERIFY(!p.Label82->isEnabled() && !p.length_term_dop_ComboBox->isEnabled() && !p.Label81->isEnabled());
+    QCOMPARE(p.length_term_dop_ComboBox->currentText(), u"60"_s);
+    QVERIFY(p.el_mag_d_r_dop_RadioButton->isChecked());
     QCOMPARE(p.diam_t_dop_ComboBox->currentIndex(), -1);
     QCOMPARE(p.diap_p_dop_ComboBox->currentIndex(), -1);
-    QCOMPARE(page.litr_impulse_dop_Edit->text(), u"0"_s);
-    QVERIFY(!page.Label83->isEnabled() && !page.litr_impulse_dop_Edit->isEnabled() &&
-            !page.litr_impulse_dop_UpDown->isEnabled());
+    QCOMPARE(p.litr_impulse_dop_Edit->text(), u"0"_s);
+    QVERIFY(!p.Label83->isEnabled() && !p.litr_impulse_dop_Edit->isEnabled() &&
+            !p.litr_impulse_dop_UpDown->isEnabled());
     QVERIFY(!p.GroupBox25->isHidden());
     for (QWidget* w : std::initializer_list<QWidget*>{
              p.Label92, p.Label94, p.Label95, p.another_diap_min_dop_Edit, p.another_diap_max_dop_Edit}) {
@@ -183,20 +211,19 @@ void TestTemperaturePage::coldWaterList() {
     QFETCH(int, selected);
     QFETCH(int, code);
     Page p(kR1c, earlier);
-    p.page.temperature_var_RadioButton->click();
-    QVERIFY(p.page.Label21->isEnabled() && p.page.length_term_cold_ComboBox->isEnabled() &&
-            p.page.Label35->isEnabled());
-    QCOMPARE(Items(p.page.length_term_cold_ComboBox), items);
-    QCOMPARE(p.page.length_term_cold_ComboBox->currentIndex(), selected);
+    p.temperature_var_RadioButton->click();
+    QVERIFY(p.Label21->isEnabled() && p.length_term_cold_ComboBox->isEnabled() && p.Label35->isEnabled());
+    QCOMPARE(Items(p.length_term_cold_ComboBox), items);
+    QCOMPARE(p.length_term_cold_ComboBox->currentIndex(), selected);
     QCOMPARE(p.page.RunChecks().code, code);
     if (code != 0) {
-        QCOMPARE(p.page.focusWidget(), p.page.length_term_cold_ComboBox);
+        QCOMPARE(p.page.focusWidget(), p.length_term_cold_ComboBox);
     }
 
     // Back to the constant: the list is emptied and nothing of it is stored.
-    p.page.temperature_const_RadioButton->click();
-    QVERIFY(!p.page.length_term_cold_ComboBox->isEnabled());
-    QCOMPARE(p.page.length_term_cold_ComboBox->count(), 0);
+    p.temperature_const_RadioButton->click();
+    QVERIFY(!p.length_term_cold_ComboBox->isEnabled());
+    QCOMPARE(p.length_term_cold_ComboBox->count(), 0);
     QVERIFY(p.Stored().length_term_cold.isEmpty());
 }
 
@@ -215,10 +242,10 @@ void TestTemperaturePage::shownColdWaterKeepsOwnLength() {
     r.temperature_const = false;
     r.length_term_cold = u"120"_s;
     p.page.ShowRecord(r);
-    QVERIFY(p.page.temperature_var_RadioButton->isChecked());
-    QVERIFY(p.page.length_term_cold_ComboBox->isEnabled());
-    QCOMPARE(Items(p.page.length_term_cold_ComboBox), items);
-    QCOMPARE(p.page.length_term_cold_ComboBox->currentText(), u"120"_s);
+    QVERIFY(p.temperature_var_RadioButton->isChecked());
+    QVERIFY(p.length_term_cold_ComboBox->isEnabled());
+    QCOMPARE(Items(p.length_term_cold_ComboBox), items);
+    QCOMPARE(p.length_term_cold_ComboBox->currentText(), u"120"_s);
 }
 
 void TestTemperaturePage::kindChoosesMassOrVolume_data() {
@@ -244,36 +271,35 @@ void TestTemperaturePage::kindChoosesMassOrVolume() {
     auto* radio = page.findChild<QRadioButton*>(kind);
     radio->click();
     QVERIFY(radio->isChecked());
-    QCOMPARE(page.mass_RadioButton->isChecked(), mass);
-    QCOMPARE(page.volume_RadioButton->isChecked(), !mass);
-    QCOMPARE(page.length_term_dop_ComboBox->isEnabled(), mass);
-    QCOMPARE(page.Label81->isEnabled(), mass);
-    QCOMPARE(page.Label82->isEnabled(), mass);
-    QVERIFY(page.el_mag_d_r_dop_RadioButton->isChecked());
+    QCOMPARE(p.mass_RadioButton->isChecked(), mass);
+    QCOMPARE(p.volume_RadioButton->isChecked(), !mass);
+    QCOMPARE(p.length_term_dop_ComboBox->isEnabled(), mass);
+    QCOMPARE(p.Label81->isEnabled(), mass);
+    QCOMPARE(p.Label82->isEnabled(), mass);
+    QVERIFY(p.el_mag_d_r_dop_RadioButton->isChecked());
 
     // The measure can still be changed by hand; the kind stays.
-    (mass ? page.volume_RadioButton : page.mass_RadioButton)->click();
+    (mass ? p.volume_RadioButton : p.mass_RadioButton)->click();
     QVERIFY(radio->isChecked());
-    QCOMPARE(page.length_term_dop_ComboBox->isEnabled(), !mass);
+    QCOMPARE(p.length_term_dop_ComboBox->isEnabled(), !mass);
 }
 
 void TestTemperaturePage::sensorChoiceSwapsLitresAndPipe() {
     Page p;
-    TTemperaturePage& page = p.page;
     p.Channel(true);
-    QVERIFY(page.litr_impulse_dop_Edit->isEnabled() && page.Label83->isEnabled() &&
-            page.litr_impulse_dop_UpDown->isEnabled());
+    QVERIFY(p.litr_impulse_dop_Edit->isEnabled() && p.Label83->isEnabled() &&
+            p.litr_impulse_dop_UpDown->isEnabled());
     QVERIFY(p.GroupBox25->isHidden());
-    QVERIFY(!page.el_mag_d_r_dop_RadioButton->isChecked());
-    QVERIFY(page.kind_dop_channel_3_RadioButton->isChecked() && page.volume_RadioButton->isChecked());
-    page.litr_impulse_dop_Edit->setText(u"15"_s);
+    QVERIFY(!p.el_mag_d_r_dop_RadioButton->isChecked());
+    QVERIFY(p.kind_dop_channel_3_RadioButton->isChecked() && p.volume_RadioButton->isChecked());
+    p.litr_impulse_dop_Edit->setText(u"15"_s);
 
-    page.el_mag_d_r_dop_RadioButton->click();
-    QCOMPARE(page.litr_impulse_dop_Edit->text(), u"0"_s);
-    QVERIFY(!page.litr_impulse_dop_Edit->isEnabled() && !page.Label83->isEnabled() &&
-            !page.litr_impulse_dop_UpDown->isEnabled());
+    p.el_mag_d_r_dop_RadioButton->click();
+    QCOMPARE(p.litr_impulse_dop_Edit->text(), u"0"_s);
+    QVERIFY(!p.litr_impulse_dop_Edit->isEnabled() && !p.Label83->isEnabled() &&
+            !p.litr_impulse_dop_UpDown->isEnabled());
     QVERIFY(!p.GroupBox25->isHidden());
-    QVERIFY(!page.impulse_d_r_dop_RadioButton->isChecked());
+    QVERIFY(!p.impulse_d_r_dop_RadioButton->isChecked());
 }
 
 void TestTemperaturePage::arrowsStayWithin0To200_data() {
@@ -295,14 +321,13 @@ void TestTemperaturePage::arrowsStayWithin0To200() {
     QFETCH(QString, result);
     Page p;
     p.Channel(true);
-    p.page.litr_impulse_dop_Edit->setText(text);
-    p.page.litr_impulse_dop_UpDown->findChild<QToolButton*>(up ? u"up"_s : u"down"_s)->click();
-    QCOMPARE(p.page.litr_impulse_dop_Edit->text(), result);
+    p.litr_impulse_dop_Edit->setText(text);
+    p.litr_impulse_dop_UpDown->findChild<QToolButton*>(up ? u"up"_s : u"down"_s)->click();
+    QCOMPARE(p.litr_impulse_dop_Edit->text(), result);
 }
 
 void TestTemperaturePage::editsLimitTheirLength() {
     Page p;
-    TTemperaturePage& page = p.page;
     p.Channel(false);
     Pick(p.diam_t_dop_ComboBox, u"50"_s);
     Pick(p.diap_p_dop_ComboBox, kOtherRange);
@@ -314,10 +339,10 @@ void TestTemperaturePage::editsLimitTheirLength() {
     QCOMPARE(own.another_diap_max_dop, u"999"_s);
 
     // Litres per impulse feed a 32-bit field: any number of digits saturates, never wraps.
-    page.impulse_d_r_dop_RadioButton->click();
-    page.litr_impulse_dop_Edit->clear();
-    QTest::keyClicks(page.litr_impulse_dop_Edit, u"99999999999999999999"_s);
-    QCOMPARE(page.litr_impulse_dop_Edit->text(), u"99999999999"_s);
+    p.impulse_d_r_dop_RadioButton->click();
+    p.litr_impulse_dop_Edit->clear();
+    QTest::keyClicks(p.litr_impulse_dop_Edit, u"99999999999999999999"_s);
+    QCOMPARE(p.litr_impulse_dop_Edit->text(), u"99999999999"_s);
     QCOMPARE(p.Stored().litr_impulse_dop, std::numeric_limits<qint32>::max());
 }
 
@@ -413,10 +438,10 @@ void TestTemperaturePage::checks() {
     Page p;
     TTemperaturePage& page = p.page;
     if (coldMeasured) {
-        page.temperature_var_RadioButton->click();
+        p.temperature_var_RadioButton->click();
     }
     p.Channel(impulse);
-    page.litr_impulse_dop_Edit->setText(litres);
+    p.litr_impulse_dop_Edit->setText(litres);
     if (!diameter.isEmpty()) {
         Pick(p.diam_t_dop_ComboBox, diameter);
     }
@@ -452,17 +477,17 @@ void TestTemperaturePage::checks() {
 void TestTemperaturePage::untickedChannelIsNeitherCheckedNorStored() {
     Page p(kGvs);
     TTemperaturePage& page = p.page;
-    page.length_term_ComboBox->setCurrentIndex(2);
+    p.length_term_ComboBox->setCurrentIndex(2);
     p.Channel(false);
-    page.kind_dop_channel_1_RadioButton->click();
+    p.kind_dop_channel_1_RadioButton->click();
     Pick(p.diam_t_dop_ComboBox, u"80"_s);
     Pick(p.diap_p_dop_ComboBox, kOtherRange);
     p.another_diap_min_dop_Edit->setText(u"5"_s);
     p.another_diap_max_dop_Edit->setText(u"3"_s);
     QCOMPARE(page.RunChecks().code, 14);
 
-    page.dop_channel_CheckBox->click();
-    QVERIFY(page.dop_channel_GroupBox->isHidden());
+    p.dop_channel_CheckBox->click();
+    QVERIFY(p.dop_channel_GroupBox->isHidden());
     QCOMPARE(page.RunChecks().code, 0);
     TSystemParams expected;
     expected.length_term = u"100"_s;
@@ -552,9 +577,9 @@ void TestTemperaturePage::lengthProposal() {
     QFETCH(int, diameter);
     QFETCH(QString, proposed);
     Page p;
-    Pick(p.page.length_term_ComboBox, shown);
+    Pick(p.length_term_ComboBox, shown);
     p.page.ProposeLength(diameter);
-    QCOMPARE(p.page.length_term_ComboBox->currentText(), proposed);
+    QCOMPARE(p.length_term_ComboBox->currentText(), proposed);
 }
 
 void TestTemperaturePage::earlierColdLength_data() {
