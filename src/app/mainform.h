@@ -87,6 +87,10 @@ private:
     // Continues the order as it is now in the wizard: the pages show it, under `number`, the page
     // checks cleared, the systems page first.
     void ContinueOrder(qint32 number);
+    // What the pages show goes into `target` (see CollectOrder; counts still being typed are not
+    // applied). `quiet`, for the recovery copy, which is written behind the user's back: a settings
+    // file that cannot be read is not reported, and the organisation's details stay as they were.
+    void CollectInto(TOrder& target, bool quiet);
 
     void ConnectPages();
     void LeaveSystemsPage();
@@ -94,10 +98,6 @@ private:
 
     // Saving, leaving, preview and e-mail (ordersaving.cpp).
     void SaveOrder(int code);
-    // What the pages show goes into `target` (see CollectOrder; counts still being typed are not
-    // applied). `quiet`: the organisation's details are looked up without reporting a settings file
-    // that cannot be read.
-    void CollectInto(TOrder& target, bool quiet);
     // Saves the collected order into the folder of its kind; a failure is reported.
     bool WriteOrder(OrderKind kind);
     bool SaveComplete();

@@ -14,8 +14,8 @@ TRecoveryForm::TRecoveryForm(const QString& objectName, const QDateTime& lastCha
     Button1 = Named(new QPushButton(u"Да"_s, this), "Button1");
     Button2 = Named(new QPushButton(u"Нет"_s, this), "Button2");
     Label1 = MakeText(RecoveryQuestionText(objectName, lastChanged));
+    Label1->setMinimumWidth(420);
     Build(RecoveryQuestionTitle(), true, {Label1}, Button1, Button2);
-    setFixedWidth(420);
     Button1->setDefault(true);
 }
 
