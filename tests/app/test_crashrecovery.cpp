@@ -3,7 +3,6 @@
 // program killed in the middle of an order.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
