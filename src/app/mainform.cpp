@@ -1,6 +1,6 @@
 #include "app/mainform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStackedWidget>
@@ -10,6 +10,8 @@
 #include "app/startmenu.h"
 #include "app/systemwalk.h"
 #include "card/printpreviewform.h"
+#include "common/decimal.h"
+#include "common/today.h"
 #include "customers/dataform.h"
 #include "ui/cp1251validator.h"
 #include "ui/dialogs.h"
@@ -57,7 +59,13 @@ TMainForm::TMainForm(Dialogs& dialogs, QString programFolder, QWidget* parent)
     walk_ = new TSystemWalk(dialogs_, order, state, this, Pages, systems_page_, measurement, temperature);
     ConnectStartMenu();
     ConnectPages();
+    ConnectRecovery();
     Init();
+}
+
+TMainForm::~TMainForm() {
+    // The stack reports its pages going as page changes; the copy must not be written from them.
+    Pages->disconnect(this);
 }
 
 void TMainForm::Init() {
@@ -163,6 +171,11 @@ void TMainForm::FormActivate() {
         }
     }
     EnableSettingsButtonsWhenReady();
+    // After the settings check, so that the question never stands over the data window.
+    if (!leftovers_offered_ && Pages->currentWidget() == start_menu_ && !QApplication::activeModalWidget()) {
+        leftovers_offered_ = true;
+        OfferLeftovers();
+    }
     activating_ = false;
     if (Pages->currentWidget() == start_menu_) {
         start_menu_->FocusFirstButton();
@@ -245,8 +258,6 @@ bool TMainForm::OpenOrderFile() {
 
 void TMainForm::StartWizardFromFile(bool fromDraft) {
     state.from_draft = fromDraft;
-    state.order_saved = false;
-    state.page_checks = {};
     // A settings file that cannot be read is reported, and nothing is opened.
     const settings::Loaded loaded = LoadSettings();
     if (loaded.exists && !loaded.result.ok) {
@@ -255,12 +266,17 @@ void TMainForm::StartWizardFromFile(bool fromDraft) {
     if (loaded.exists) {
         state.proposed_order_number = loaded.file.NextOrderNumber();
     }
-    if (!OpenOrderFile()) {
-        return;
+    if (OpenOrderFile()) {
+        ContinueOrder(state.proposed_order_number);
     }
+}
+
+void TMainForm::ContinueOrder(qint32 number) {
+    state.order_saved = false;
+    state.page_checks = {};
     ShowOrder();
-    final_page_->SetNumber(state.proposed_order_number);
-    SetOrderCaption(state.proposed_order_number);
+    final_page_->SetNumber(number);
+    SetOrderCaption(number);
     ShowPage(systems_page_);
 }
 
@@ -291,19 +307,23 @@ void TMainForm::ShowOrder() {
     final_page_->ShowNotes(order.notes);
 }
 
-void TMainForm::CollectExtras() {
+void TMainForm::CollectOrder() {
     // A count still being typed counts too.
     systems_page_->ApplyPendingCounts();
-    order.extras.system_counts = systems_page_->Counts();
-    features_page_->Collect(order.extras);
-    products_page_->Collect(order.extras);
+    CollectInto(order, false);
 }
 
-void TMainForm::CollectCustomer() {
-    order.customer.object_name = systems_page_->ObjectName();
-    final_page_->CollectCustomer(order.customer);
-}
-
-void TMainForm::CollectNotes() {
-    final_page_->CollectNotes(order.notes);
+void TMainForm::CollectInto(TOrder& target, bool quiet) {
+    target.extras.system_counts = systems_page_->Counts();
+    features_page_->Collect(target.extras);
+    products_page_->Collect(target.extras);
+    target.customer.object_name = systems_page_->ObjectName();
+    if (quiet) {
+        final_page_->CollectCustomer(target.customer, settings::Load(program_folder_));
+    } else {
+        final_page_->CollectCustomer(target.customer);
+    }
+    final_page_->CollectNotes(target.notes);
+    target.number = LenientToInt(final_page_->NumberText());
+    target.date = ShortDateText(Today());
 }

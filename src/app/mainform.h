@@ -13,6 +13,7 @@ class QStackedWidget;
 class TFeaturesPage;
 class TFinalPage;
 class TProductsPage;
+class TRecoveryKeeper;
 class TStartMenu;
 class TSystemWalk;
 class TSystemsPage;
@@ -23,7 +24,8 @@ class TSystemsPage;
 // walk over systems, saving, opening, leaving) is done here.
 //
 // The implementation is split by concern: mainform.cpp (window, start menu, opening, the walk over
-// the pages, copy steps), ordersaving.cpp (saving, leaving, preview, e-mail); the walk over the
+// the pages, copy steps), ordersaving.cpp (saving, leaving, preview, e-mail), orderrecovery.cpp (the
+// recovery copy of a run and the question at start about one left by a crash); the walk over the
 // systems' pages is TSystemWalk's.
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     static const QString base_caption;
 
     TMainForm(Dialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     TOrder order;
     TWindowState state;
@@ -45,10 +48,9 @@ public:
     // Shows the open dialog for the current kind of file and reads the chosen file into the order.
     bool OpenOrderFile();
 
-    // The order takes what the pages show.
-    void CollectExtras();
-    void CollectCustomer();
-    void CollectNotes();
+    // The order takes what the pages show, today's date and the number typed; a count still being
+    // typed counts too.
+    void CollectOrder();
 
     // The mail client the e-mail buttons hand orders to (the platform's unless a test sets another).
     void SetMailer(Mailer& mailer) { mailer_ = &mailer; }
@@ -82,6 +84,13 @@ private:
     void MailOrder();
     // The pages show the order read from a file.
     void ShowOrder();
+    // Continues the order as it is now in the wizard: the pages show it, under `number`, the page
+    // checks cleared, the systems page first.
+    void ContinueOrder(qint32 number);
+    // What the pages show goes into `target` (see CollectOrder; counts still being typed are not
+    // applied). `quiet`, for the recovery copy, which is written behind the user's back: a settings
+    // file that cannot be read is not reported, and the organisation's details stay as they were.
+    void CollectInto(TOrder& target, bool quiet);
 
     void ConnectPages();
     void LeaveSystemsPage();
@@ -89,7 +98,6 @@ private:
 
     // Saving, leaving, preview and e-mail (ordersaving.cpp).
     void SaveOrder(int code);
-    void CollectOrder();
     // Saves the collected order into the folder of its kind; a failure is reported.
     bool WriteOrder(OrderKind kind);
     bool SaveComplete();
@@ -103,6 +111,13 @@ private:
     Mailer& CurrentMailer();
     void SendLastOrder();
 
+    // The recovery copy (orderrecovery.cpp).
+    void ConnectRecovery();
+    // The order as the pages show it, the shown system's pages in its record; `order` is untouched.
+    TOrder ShownOrder();
+    // Asks about every copy left by a run that did not end: continue it, or keep it as a draft.
+    void OfferLeftovers();
+
     Dialogs& dialogs_;
     Mailer* mailer_ = nullptr;
     const QString program_folder_;
@@ -112,6 +127,11 @@ private:
     TProductsPage* products_page_ = nullptr;
     TFinalPage* final_page_ = nullptr;
     TSystemWalk* walk_ = nullptr;
+    TRecoveryKeeper* recovery_ = nullptr;
+    // A page change's write of the copy waits for the step to end.
+    bool page_write_queued_ = false;
+    // The leftovers are offered once a start, at the first activation.
+    bool leftovers_offered_ = false;
     bool activating_ = false;
     bool shown_once_ = false;
     // Closing the data window activates this window again; that activation must not reopen the

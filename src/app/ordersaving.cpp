@@ -10,8 +10,6 @@
 #include "app/startmenu.h"
 #include "app/systemwalk.h"
 #include "card/printpreviewform.h"
-#include "common/decimal.h"
-#include "common/today.h"
 #include "mail/sendorder.h"
 #include "ui/dialogs.h"
 #include "wizard/finalpage.h"
@@ -29,14 +27,6 @@ bool AllPagesComplete(const TWindowState& state) {
 }
 
 }  // namespace
-
-void TMainForm::CollectOrder() {
-    CollectExtras();
-    CollectCustomer();
-    CollectNotes();
-    order.number = LenientToInt(final_page_->NumberText());
-    order.date = ShortDateText(Today());
-}
 
 void TMainForm::SaveOrder(int code) {
     if (code == 0 && AllPagesComplete(state)) {

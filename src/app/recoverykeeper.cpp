@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "common/today.h"
-
 using namespace Qt::StringLiterals;
 
 TRecoveryKeeper::TRecoveryKeeper(const QString& programFolder, PagesOrder pagesOrder, QObject* parent,
@@ -89,17 +87,4 @@ bool TRecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
-}
-
-QString RecoveryQuestionTitle() {
-    return u"Восстановление заказа"_s;
-}
-
-QString RecoveryQuestionText(const QString& objectName, const QDateTime& lastChanged) {
-    const QString object = objectName.trimmed().isEmpty() ? u"не указан"_s : u"«%1»"_s.arg(objectName);
-    return u"Работа программы была прервана, и заказ остался незавершенным.\n\n"
-           u"Объект: %1\nПоследнее изменение: %2 в %3\n\n"
-           u"Восстановить незавершенный заказ? При ответе «Нет» заказ будет сохранен "
-           u"в папке «Черновики»."_s.arg(object, ShortDateText(lastChanged.date()),
-                                         lastChanged.time().toString(u"HH:mm"_s));
 }

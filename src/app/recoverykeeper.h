@@ -62,8 +62,3 @@ private:
     bool running_ = false;
     bool failure_told_ = false;
 };
-
-// The question asked at start for a leftover copy: "Да" continues the order, "Нет" keeps it as a
-// draft. Names the order's object and the copy's last change in the program's date form.
-QString RecoveryQuestionTitle();
-QString RecoveryQuestionText(const QString& objectName, const QDateTime& lastChanged);

@@ -46,13 +46,24 @@ void TSystemWalk::ReturnToLast() {
 }
 
 void TSystemWalk::StoreCurrent() {
+    StoreInto(order_);
+}
+
+void TSystemWalk::StoreShownInto(TOrder& target) const {
+    const QWidget* shown = pages_->currentWidget();
+    if (shown == measurement_ || shown == temperature_) {
+        StoreInto(target);
+    }
+}
+
+void TSystemWalk::StoreInto(TOrder& target) const {
     const int i = current_ - 1;
     if (i < 0 || i >= kMaxSystems) {
         return;
     }
-    ResetSystems(order_, i, i + 1);
-    measurement_->StoreInto(order_.systems[i]);
-    temperature_->StoreInto(order_.systems[i]);
+    ResetSystems(target, i, i + 1);
+    measurement_->StoreInto(target.systems[i]);
+    temperature_->StoreInto(target.systems[i]);
 }
 
 int TSystemWalk::SystemType(int n) const {

@@ -38,6 +38,9 @@ public:
     void ReturnToLast();
     // The pages of the current system go into its record.
     void StoreCurrent();
+    // The same into another order, while one of the current system's pages is shown: the order as the
+    // pages show it, for which the walk's own order must not change.
+    void StoreShownInto(TOrder& target) const;
 
 Q_SIGNALS:
     // Back from the first system's measurement page.
@@ -55,6 +58,7 @@ private:
     void MeasurementNext();
     void MeasurementBack();
     void TemperatureNext();
+    void StoreInto(TOrder& target) const;
 
     Dialogs& dialogs_;
     TOrder& order_;

@@ -206,13 +206,16 @@ bool TFinalPage::CheckFileNameParts(OrderKind kind) {
 }
 
 void TFinalPage::CollectCustomer(TCustomerInfo& customer) {
+    CollectCustomer(customer, LoadSettingsReporting(dialogs_, this, program_folder_));
+}
+
+void TFinalPage::CollectCustomer(TCustomerInfo& customer, const settings::Loaded& settings) const {
     customer.org_name = organisations_->currentText();
     customer.contact_name = contacts_->currentText();
-    const settings::Loaded loaded = LoadSettingsReporting(dialogs_, this, program_folder_);
-    if (!loaded.exists || !loaded.result.ok) {
+    if (!settings.exists || !settings.result.ok) {
         return;
     }
-    const TContactDetails details = loaded.file.FindContactDetails(customer.org_name);
+    const TContactDetails details = settings.file.FindContactDetails(customer.org_name);
     customer.phone = details.phone;
     customer.fax = details.fax;
     customer.email = details.email;

@@ -5,6 +5,7 @@
 
 #include "order/order.h"
 #include "storage/orderstore.h"
+#include "storage/settingsfile.h"
 #include "wizard/wizardpage.h"
 
 class Dialogs;
@@ -48,6 +49,9 @@ public:
     // file (kept as they were when there is no settings file or it cannot be read). The object name
     // belongs to the systems page.
     void CollectCustomer(TCustomerInfo& customer);
+    // The same with the settings file read already; a file that could not be read leaves the details
+    // as they were, without a word.
+    void CollectCustomer(TCustomerInfo& customer, const settings::Loaded& settings) const;
     // Adds the organisations of the settings file that the list lacks, then chooses the customer's
     // organisation and contact person where the lists hold them.
     void ShowCustomer(const TCustomerInfo& customer);

@@ -409,9 +409,7 @@ private Q_SLOTS:
         QCOMPARE(Control<QPlainTextEdit>(form, "PSMemo")->toPlainText(), u"первая\nвторая"_s);
 
         // Collecting the pages gives back what was read.
-        form.CollectExtras();
-        form.CollectNotes();
-        form.CollectCustomer();
+        form.CollectOrder();
         QCOMPARE(form.order.extras, draft.extras);
         QCOMPARE(form.order.notes, draft.notes);
         QCOMPARE(form.order.customer.phone, u"(000) 111-22-33"_s);

@@ -10,6 +10,7 @@
 #include "app/recoverykeeper.h"
 #include "filetools.h"
 #include "storage/orderstore.h"
+#include "wizard/recoverydialogs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,9 +13,13 @@ using namespace Qt::StringLiterals;
 WizardHarness::WizardHarness() : form(std::make_unique<TMainForm>(dialogs, folder.path())) {}
 
 void WizardHarness::WriteSettings() const {
+    WriteSettingsIn(folder.path());
+}
+
+void WriteSettingsIn(const QString& programFolder) {
     const QStringList lines = {u"Org_Name0=ООО «Альфа»"_s, u"Phone0=111"_s,   u"Fax0=222"_s,
                                u"E-mail0=a@b"_s,           u"Name0=Иванов"_s, u"N_ORDER=16"_s};
-    QVERIFY(WriteLineFile(settings::PathIn(folder.path()), lines).ok);
+    QVERIFY(WriteLineFile(settings::PathIn(programFolder), lines).ok);
 }
 
 void WizardHarness::StartOrder(const QList<std::pair<int, int>>& counts) {

@@ -47,5 +47,8 @@ struct WizardHarness {
     void AnswerButton(const QString& buttonName);  // presses a named button of the next window
 };
 
+// The harness's settings file (see WriteSettings) in another program folder.
+void WriteSettingsIn(const QString& programFolder);
+
 // Presses a named button of a dialog and returns the dialog's result.
 int PressIn(QDialog& dialog, const QString& buttonName);
