@@ -1,5 +1,6 @@
 #include "common/linefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -92,4 +93,12 @@ FileResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
         return failure(file.errorString());
     }
     return {};
+}
+
+FileResult MakeFolder(const QString& path) {
+    if (QDir().mkdir(path)) {
+        return {};
+    }
+    const QString reason = qt_error_string();  // the system's error of the failed mkdir
+    return FileResult::Failure(u"Не удалось создать папку «%1»: %2"_s.arg(path, reason));
 }

@@ -31,3 +31,6 @@ FileResult ReadBytes(QFile& file, QByteArray& bytes, qint64 maxBytes = -1);
 FileResult WriteLineFile(const QString& path, const QStringList& lines);
 // The same for bytes already encoded (the settings file encodes its lines itself).
 FileResult WriteFileBytes(const QString& path, const QByteArray& bytes);
+// Makes the folder `path` (its parent must exist); a failure is reported with the system's reason.
+// Callers decide first what an existing entry of that name means to them.
+FileResult MakeFolder(const QString& path);

@@ -58,9 +58,10 @@ OrderFilePlace PlaceOfOrder(const QString& programFolder, OrderKind kind, const 
 
 SavedOrderFile SaveOrderFile(const OrderFilePlace& place, const TOrder& order) {
     // Anything of the folder's name, even a file, is left for the write to report.
-    if (!QFileInfo::exists(place.folder) && !QDir().mkdir(place.folder)) {
-        const QString reason = qt_error_string();  // the system's error of the failed mkdir
-        return {FileResult::Failure(u"Не удалось создать папку «%1»: %2"_s.arg(place.folder, reason)), {}};
+    if (!QFileInfo::exists(place.folder)) {
+        if (FileResult made = MakeFolder(place.folder); !made.ok) {
+            return {made, {}};
+        }
     }
     const QString path = QDir(place.folder).filePath(place.name);
     const FileResult written = WriteLineFile(path, WriteOrderLines(order));

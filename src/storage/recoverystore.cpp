@@ -26,17 +26,13 @@ std::unique_ptr<QLockFile> LockOf(const QString& lockPath) {
     return lock;
 }
 
-QString LockPathOf(const QFileInfo& copy) {
-    return copy.dir().filePath(copy.completeBaseName() + kLockSuffix);
+// The copies' lock files are made inside the folder, so a file of its name is a failure here.
+FileResult MakeSubfolder(const QString& path) {
+    return QFileInfo(path).isDir() ? FileResult{} : MakeFolder(path);
 }
 
-FileResult MakeSubfolder(const QString& programFolder, const QString& name) {
-    const QDir folder(programFolder);
-    if (QFileInfo(folder.filePath(name)).isDir() || folder.mkdir(name)) {
-        return {};
-    }
-    const QString reason = qt_error_string();  // the system's error of the failed mkdir
-    return FileResult::Failure(u"Не удалось создать папку «%1»: %2"_s.arg(folder.filePath(name), reason));
+QString LockPathOf(const QFileInfo& copy) {
+    return copy.dir().filePath(copy.completeBaseName() + kLockSuffix);
 }
 
 }  // namespace
@@ -87,7 +83,7 @@ FileResult TRecoveryStore::Start() {
     if (Active()) {
         return {};
     }
-    if (FileResult made = MakeSubfolder(program_folder_, kRecoveryFolderName); !made.ok) {
+    if (FileResult made = MakeSubfolder(RecoveryFolderIn(program_folder_)); !made.ok) {
         return made;
     }
     const QDir folder(RecoveryFolderIn(program_folder_));
@@ -138,7 +134,7 @@ TOrder TRecoveryStore::TakeOver(RecoveryLeftover leftover) {
 }
 
 FileResult TRecoveryStore::KeepAsDraft(RecoveryLeftover leftover, QString* draftPath) const {
-    if (FileResult made = MakeSubfolder(program_folder_, kDraftsFolderName); !made.ok) {
+    if (FileResult made = MakeSubfolder(QDir(program_folder_).filePath(kDraftsFolderName)); !made.ok) {
         return made;
     }
     const QDir drafts(QDir(program_folder_).filePath(kDraftsFolderName));
